@@ -1,0 +1,50 @@
+#include "platform/FileTypes.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace platform::FileTypes {
+
+namespace {
+QHash<QString, FileType>& registry()
+{
+    static QHash<QString, FileType> types;
+    return types;
+}
+} // namespace
+
+void define(const FileType& type)
+{
+    registry().insert(type.name, type);
+}
+
+std::optional<FileType> byName(const QString& name)
+{
+    const auto found = registry().constFind(name);
+    if (found == registry().constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+QString dialogFilter(const QString& name)
+{
+    const auto type = byName(name);
+    if (!type || type->extensions.isEmpty())
+        return QStringLiteral("All files (*)");
+    QStringList patterns;
+    for (const QString& extension : type->extensions)
+        patterns << QStringLiteral("*.") + extension;
+    return QStringLiteral("%1 (%2)").arg(type->name, patterns.join(u' '));
+}
+
+bool accepts(const QString& name, const QString& filePath)
+{
+    const auto type = byName(name);
+    if (!type)
+        return false;
+    if (type->extensions.isEmpty())
+        return true;
+    return type->extensions.contains(QFileInfo(filePath).suffix(), Qt::CaseInsensitive);
+}
+
+} // namespace platform::FileTypes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// File types as dialogs and drop targets name them.
+namespace platform {
+
+struct FileType {
+    QString name;
+    QStringList extensions;   // without the dot; empty for any
+    QString macType;          // "????" for any
+    QString macCreator;
+};
+
+namespace FileTypes {
+
+// Registers a type under its name, replacing one of the same name.
+void define(const FileType& type);
+std::optional<FileType> byName(const QString& name);
+// The name filter an open or save dialog shows for a type; every file when the
+// type is unknown or takes any extension.
+QString dialogFilter(const QString& name);
+// Whether a file's name fits the type.
+bool accepts(const QString& name, const QString& filePath);
+
+} // namespace FileTypes
+} // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/Interaction.h"
+
+#include "platform/FileTypes.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Interaction>& current()
+{
+    static std::unique_ptr<Interaction> instance = std::make_unique<DesktopInteraction>();
+    return instance;
+}
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
+Interaction& interaction()
+{
+    return *current();
+}
+
+std::unique_ptr<Interaction> setInteraction(std::unique_ptr<Interaction> replacement)
+{
+    std::unique_ptr<Interaction> previous = std::move(current());
+    current() = std::move(replacement);
+    return previous;
+}
+
+void DesktopInteraction::showMessage(const QString& text)
+{
+    QMessageBox box(dialogParent());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void DesktopInteraction::beep()
+{
+    QApplication::beep();
+}
+
+QString DesktopInteraction::chooseFileToOpen(const OpenDialogRequest& request)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), request.title, QString(),
+                                        FileTypes::dialogFilter(request.fileType));
+}
+
+QString DesktopInteraction::chooseFileToSave(const SaveDialogRequest& request)
+{
+    QFileDialog dialog(dialogParent(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, request.prompt);
+    dialog.selectFile(request.suggestedName);
+    dialog.setNameFilter(FileTypes::dialogFilter(request.fileType));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool DesktopInteraction::runPageSetup(PageSetup& setup)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(setup.layout);
+    QPageSetupDialog dialog(&printer, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setup.layout = printer.pageLayout();
+    return true;
+}
+
+std::unique_ptr<QPrinter> DesktopInteraction::runPrintDialog(const PageSetup* setup)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (setup)
+        printer->setPageLayout(setup->layout);
+    QPrintDialog dialog(printer.get(), dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+void DesktopInteraction::showModal(QWidget& window)
+{
+    QPointer<QWidget> guard(&window);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    QEventLoop loop;
+    // The window may be hidden, closed or destroyed; any of them ends the wait.
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    while (guard && guard->isVisible()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
+}
+
+bool DesktopInteraction::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/PageSetup.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+// The file types a dialog can filter by, by their names "all", "text", "txt".
+struct OpenDialogRequest {
+    QString title;
+    QString fileType;
+};
+
+struct SaveDialogRequest {
+    QString title;
+    QString prompt;
+    QString suggestedName;
+    QString fileType;
+};
+
+// Every modal interaction and every way out of the program passes here:
+// message boxes, open and save dialogs, page setup and print dialogs, modal
+// windows, the beep, and handing a URL or a file to the system. The desktop
+// implementation shows the real thing; tests install a scripted one.
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    virtual void showMessage(const QString& text) = 0;
+    virtual void beep() = 0;
+    // The chosen file's path, or empty when the user cancelled.
+    virtual QString chooseFileToOpen(const OpenDialogRequest& request) = 0;
+    virtual QString chooseFileToSave(const SaveDialogRequest& request) = 0;
+    // Edits the page setup; true when the user confirmed.
+    virtual bool runPageSetup(PageSetup& setup) = 0;
+    // A printer to draw the pages on, or null when the user cancelled.
+    virtual std::unique_ptr<QPrinter> runPrintDialog(const PageSetup* setup) = 0;
+    // Shows the window modally and returns once it has closed.
+    virtual void showModal(QWidget& window) = 0;
+    // Opens a web or mailto: address in the browser, or a file with its program.
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+Interaction& interaction();
+// Installs another implementation and returns the one it replaces.
+std::unique_ptr<Interaction> setInteraction(std::unique_ptr<Interaction> replacement);
+
+// The real dialogs of the desktop.
+class DesktopInteraction : public Interaction {
+public:
+    void showMessage(const QString& text) override;
+    void beep() override;
+    QString chooseFileToOpen(const OpenDialogRequest& request) override;
+    QString chooseFileToSave(const SaveDialogRequest& request) override;
+    bool runPageSetup(PageSetup& setup) override;
+    std::unique_ptr<QPrinter> runPrintDialog(const PageSetup* setup) override;
+    void showModal(QWidget& window) override;
+    bool openUrl(const QUrl& url) override;
+};
+
+// Short forms for callers.
+inline void showMessage(const QString& text) { interaction().showMessage(text); }
+inline void beep() { interaction().beep(); }
+
+} // namespace platform

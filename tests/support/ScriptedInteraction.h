@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Interaction.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace testsupport {
+
+// The dialog seam as tests drive it: answers are queued before the action,
+// and everything shown is recorded. An unanswered dialog counts as cancelled.
+class ScriptedInteraction : public platform::Interaction {
+public:
+    // What the program showed or asked for.
+    QStringList messages;
+    int beeps = 0;
+    std::vector<platform::OpenDialogRequest> openRequests;
+    std::vector<platform::SaveDialogRequest> saveRequests;
+    int pageSetupRuns = 0;
+    int printDialogRuns = 0;
+    std::vector<std::optional<platform::PageSetup>> printDialogSetups;
+    std::vector<QUrl> openedUrls;
+    std::vector<QPointer<QWidget>> modalWindows;
+    QStringList modalWindowNames;
+
+    // The next answers.
+    std::deque<QString> nextFilesToOpen;
+    std::deque<QString> nextFilesToSave;
+    std::deque<bool> nextPageSetupAnswers;
+    // A PDF file to print into; an empty text cancels the print dialog.
+    std::deque<QString> nextPrintFiles;
+    // Called with each modal window while it shows; the window is closed
+    // afterwards if the handler left it open.
+    std::function<void(QWidget&)> whileModal;
+
+    void showMessage(const QString& text) override;
+    void beep() override;
+    QString chooseFileToOpen(const platform::OpenDialogRequest& request) override;
+    QString chooseFileToSave(const platform::SaveDialogRequest& request) override;
+    bool runPageSetup(platform::PageSetup& setup) override;
+    std::unique_ptr<QPrinter> runPrintDialog(const platform::PageSetup* setup) override;
+    void showModal(QWidget& window) override;
+    bool openUrl(const QUrl& url) override;
+
+    // Forgets what was recorded and every queued answer.
+    void reset();
+};
+
+void installScriptedInteraction();
+ScriptedInteraction& scripted();
+
+} // namespace testsupport
