@@ -113,4 +113,9 @@ bool DesktopInteraction::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+void DesktopInteraction::exitApplication(int code)
+{
+    QCoreApplication::exit(code);
+}
+
 } // namespace platform

@@ -46,6 +46,8 @@ public:
     virtual void showModal(QWidget& window) = 0;
     // Opens a web or mailto: address in the browser, or a file with its program.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Leaves the event loop: the program ends.
+    virtual void exitApplication(int code) = 0;
 };
 
 Interaction& interaction();
@@ -63,6 +65,7 @@ public:
     std::unique_ptr<QPrinter> runPrintDialog(const PageSetup* setup) override;
     void showModal(QWidget& window) override;
     bool openUrl(const QUrl& url) override;
+    void exitApplication(int code) override;
 };
 
 // Short forms for callers.

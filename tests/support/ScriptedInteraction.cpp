@@ -80,6 +80,11 @@ bool ScriptedInteraction::openUrl(const QUrl& url)
     return true;
 }
 
+void ScriptedInteraction::exitApplication(int code)
+{
+    exitCodes.push_back(code);
+}
+
 void ScriptedInteraction::reset()
 {
     *this = ScriptedInteraction();

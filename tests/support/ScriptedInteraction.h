@@ -31,6 +31,7 @@ public:
     std::vector<QUrl> openedUrls;
     std::vector<QPointer<QWidget>> modalWindows;
     QStringList modalWindowNames;
+    std::vector<int> exitCodes;
 
     // The next answers.
     std::deque<QString> nextFilesToOpen;
@@ -50,6 +51,7 @@ public:
     std::unique_ptr<QPrinter> runPrintDialog(const platform::PageSetup* setup) override;
     void showModal(QWidget& window) override;
     bool openUrl(const QUrl& url) override;
+    void exitApplication(int code) override;
 
     // Forgets what was recorded and every queued answer.
     void reset();

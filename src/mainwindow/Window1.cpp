@@ -1,0 +1,306 @@
+#include "mainwindow/Window1.h"
+
+#include "mainwindow/AutoButton.h"
+#include "platform/Fonts.h"
+#include "platform/Picture.h"
+#include "platform/WindowPlacement.h"
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
+#include "shell/Toolbar1.h"
+#include "shell/VersionCheckSocket.h"
+#include "shell/Globals.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTextCharFormat>
+
+namespace {
+const int kContentWidth = 746;
+const int kContentHeight = 490;
+const int kMaximumHeight = 32000;
+
+QFont listFont()
+{
+    return platform::font(QStringLiteral("Lucida Grande"), 12);
+}
+} // namespace
+
+Window1::Window1()
+{
+    Layout();
+    CreateControls();
+}
+
+Window1::~Window1() = default;
+
+void Window1::Layout()
+{
+    setObjectName(QStringLiteral("Window1"));
+    MenuBar1::instance().installIn(*menuBar());
+    setWindowTitle(QStringLiteral("Quillbook"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("Window1Content"));
+    // The width is fixed; the height runs from 490 to 32000.
+    content_->setMinimumSize(kContentWidth, kContentHeight);
+    content_->setMaximumSize(kContentWidth, kMaximumHeight);
+    content_->installEventFilter(this);
+    setCentralWidget(content_);
+}
+
+void Window1::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+    adjustSize();
+    resize(sizeHint().width(), minimumSizeHint().height());
+    setContentGeometry(windowLeft(), windowTop(), kContentWidth, kContentHeight);
+    platform::centreOnMainScreen(*this);
+}
+
+QLabel* Window1::label(const QString& name, QWidget* parent, const QRect& geometry, const QString& text)
+{
+    auto* created = new QLabel(text, parent);
+    created->setObjectName(name);
+    created->setGeometry(geometry);
+    created->setFont(listFont());
+    created->setTextInteractionFlags(Qt::NoTextInteraction);
+    return created;
+}
+
+QFrame* Window1::separator(int number, QWidget* parent, const QRect& geometry)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("Separator%1").arg(number));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(geometry);
+    separator_[size_t(number)] = line;
+    return line;
+}
+
+AutoButton* Window1::journalButton(const QString& name, const QRect& geometry, const QString& picture,
+                                   const QString& helpTag)
+{
+    auto* button = new AutoButton(content_);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setBackdrop(platform::Pictures::fromResources(picture));
+    button->setToolTip(helpTag);
+    button->ButtonType = 0;
+    button->Toggle = false;
+    button->Event_Open();
+    return button;
+}
+
+void Window1::_CreateControls0()
+{
+    tabPanel1_ = new QTabWidget(content_);
+    tabPanel1_->setObjectName(QStringLiteral("TabPanel1"));
+    tabPanel1_->setGeometry(170, 305, 556, 161);
+    tabPanel1_->addTab(new QWidget, QStringLiteral("Journal"));
+    tabPanel1_->setFont(listFont());
+
+    // The journal's controls stand on the "Journal" tab, placed by window coordinates.
+    journalFld_ = new QPlainTextEdit(content_);
+    journalFld_->setObjectName(QStringLiteral("JournalFld"));
+    journalFld_->setGeometry(228, 343, 469, 101);
+    journalFld_->setFont(listFont());
+    journalFld_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    journalFld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    journalFld_->setTabChangesFocus(true);
+    journalFld_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
+
+    autoButton13_ = journalButton(QStringLiteral("AutoButton13"), {185, 342, 32, 36}, QStringLiteral("cal2.tiff"),
+                                  QStringLiteral("Add date to journal"));
+    autoButton14_ = journalButton(QStringLiteral("AutoButton14"), {182, 380, 39, 39}, QStringLiteral("printItem3.tif"),
+                                  QStringLiteral("Print journal"));
+    autoButton15_ = journalButton(QStringLiteral("AutoButton15"), {183, 415, 39, 33}, QStringLiteral("saveSource2.tiff"),
+                                  QStringLiteral("Save journal"));
+
+    versionCheckSocket1_ = new VersionCheckSocket(this);
+    versionCheckSocket1_->setObjectName(QStringLiteral("VersionCheckSocket1"));
+
+    listBox1_ = new platform::ListBox(20, content_);
+    listBox1_->setObjectName(QStringLiteral("ListBox1"));
+    listBox1_->setGeometry(0, 25, 746, 259);
+    listBox1_->setFont(listFont());
+    listBox1_->horizontalHeader()->setFont(listFont());
+    listBox1_->setMultipleSelection(true);
+    const QStringList headings{QStringLiteral("Date"), QStringLiteral("Before"), QStringLiteral("After"),
+                               QStringLiteral("Before"), QStringLiteral("After"), QStringLiteral("Before"),
+                               QStringLiteral("After"), QStringLiteral("Before Bed"), QStringLiteral("Average"),
+                               QStringLiteral("Weight")};
+    for (int column = 0; column < headings.size(); ++column)
+        listBox1_->setHeading(column, headings[column]);
+    listBox1_->setColumnWidths(QStringLiteral("82,72,72,72,72,72,72,72,72,72"));
+
+    // The averages row under the table; each label ends inside its column.
+    const struct { int number; int left; int width; } averages[] = {
+        {1, 114, 36}, {2, 178, 43}, {3, 253, 40}, {4, 330, 35}, {5, 395, 42}, {6, 472, 37},
+    };
+    for (const auto& average : averages) {
+        QLabel* created = label(QStringLiteral("StaticText%1").arg(average.number), content_,
+                                {average.left, 285, average.width, 20}, QStringLiteral("00.0"));
+        created->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        created->setStyleSheet(QStringLiteral("color: black"));
+        staticText_[size_t(average.number)] = created;
+    }
+
+    canvas_[2] = new platform::Canvas(content_);
+    canvas_[2]->setObjectName(QStringLiteral("Canvas2"));
+    canvas_[2]->setGeometry(0, 0, 746, 26);
+    canvas_[2]->setBackdrop(platform::Pictures::fromResources(QStringLiteral("blackBar.tiff")));
+
+    const struct { int number; int left; const char* text; } meals[] = {
+        {13, 105, "Breakfast"}, {14, 249, "Lunch"}, {15, 393, "Supper"},
+    };
+    for (const auto& meal : meals) {
+        QLabel* created = label(QStringLiteral("StaticText%1").arg(meal.number), canvas_[2], {meal.left, 3, 100, 20},
+                                QString::fromLatin1(meal.text));
+        created->setFont(platform::font(QStringLiteral("Lucida Grande"), 12, true));
+        created->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        created->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent"));
+        staticText_[size_t(meal.number)] = created;
+    }
+    const int bandSeparators[] = {74, 218, 362, 506, 578, 650};
+    for (int i = 0; i < 6; ++i)
+        separator(9 + i, canvas_[2], {bandSeparators[i], 0, 16, 26});
+
+    staticText_[16] = label(QStringLiteral("StaticText16"), content_, {666, 285, 61, 20}, QStringLiteral("000"));
+    staticText_[16]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    staticText_[16]->setStyleSheet(QStringLiteral("color: rgb(0, 75, 127)"));
+
+    staticText_[20] = label(QStringLiteral("StaticText20"), content_, {650, 3, 100, 20}, QStringLiteral("Weight"));
+    staticText_[20]->setFont(platform::font(QStringLiteral("Lucida Grande"), 12, true));
+    staticText_[20]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    staticText_[20]->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent"));
+    staticText_[20]->setToolTip(QStringLiteral("Show Contacts and Medication"));
+
+    staticText_[22] = label(QStringLiteral("StaticText22"), content_, {614, 285, 39, 20}, QStringLiteral("00.0"));
+    staticText_[22]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    staticText_[22]->setStyleSheet(QStringLiteral("color: rgb(148, 9, 16)"));
+    staticText_[23] = label(QStringLiteral("StaticText23"), content_, {545, 285, 36, 20}, QStringLiteral("00.0"));
+    staticText_[23]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    staticText_[23]->setStyleSheet(QStringLiteral("color: black"));
+
+    for (int k = 0; k < 3; ++k) {
+        auto* light = new platform::Canvas(content_);
+        light->setObjectName(QStringLiteral("Canvas%1").arg(4 + k));
+        light->setGeometry(86 + 72 * k, 289, 15, 15);
+        canvas_[size_t(4 + k)] = light;
+    }
+}
+
+void Window1::_CreateControls1()
+{
+    for (int k = 3; k < 8; ++k) {
+        auto* light = new platform::Canvas(content_);
+        light->setObjectName(QStringLiteral("Canvas%1").arg(4 + k));
+        light->setGeometry(86 + 72 * k, 289, 15, 15);
+        canvas_[size_t(4 + k)] = light;
+    }
+    const int averageSeparators[] = {150, 222, 294, 366, 438, 510, 582, 654};
+    for (int i = 0; i < 8; ++i)
+        separator(1 + i, content_, {averageSeparators[i], i == 5 ? 290 : 289, 8, 11});
+
+    pushButton1_ = new QPushButton(QStringLiteral("Details"), content_);
+    pushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    pushButton1_->setGeometry(514, -149, 80, 20);
+    pushButton1_->setEnabled(false);
+
+    calendarControl1_ = new QCalendarWidget(content_);
+    calendarControl1_->setObjectName(QStringLiteral("CalendarControl1"));
+    calendarControl1_->setGeometry(19, 323, 135, 143);
+    calendarControl1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendarControl1_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendarControl1_->setFont(platform::font(QStringLiteral("Lucida Grande"), 9));
+    calendarControl1_->setGridVisible(false);
+
+    toolbar11_ = new Toolbar1(this);
+    toolbar11_->setObjectName(QStringLiteral("Toolbar11"));
+    addToolBar(Qt::TopToolBarArea, toolbar11_);
+
+    timer1_ = new platform::Timer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setPeriod(50);
+    timer1_->setMode(0);
+    timer1_->onAction = [this] { Timer1_Action(); };
+
+    auto bevel = [this](const QString& name, const QString& caption, int left) {
+        auto* button = new QPushButton(caption, content_);
+        button->setObjectName(name);
+        button->setGeometry(left, 289, 30, 22);
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    bevelButton1_ = bevel(QStringLiteral("BevelButton1"), QStringLiteral("+"), 6);
+    bevelButton2_ = bevel(QStringLiteral("BevelButton2"), QStringLiteral("-"), 32);
+
+    // The journal's controls stand above the tab panel they belong to.
+    journalFld_->raise();
+    autoButton13_->raise();
+    autoButton14_->raise();
+    autoButton15_->raise();
+}
+
+int Window1::windowLeft() const { return geometry().x(); }
+int Window1::windowTop() const { return geometry().y(); }
+int Window1::windowWidth() const { return content_->width(); }
+int Window1::windowHeight() const { return content_->height(); }
+
+void Window1::setContentGeometry(int left, int top, int width, int height)
+{
+    // The toolbar and menu bar stand above the content; the frame keeps them.
+    const int chromeWidth = geometry().width() - content_->width();
+    const int chromeHeight = geometry().height() - content_->height();
+    width = std::clamp(width, kContentWidth, kContentWidth);
+    height = std::clamp(height, kContentHeight, kMaximumHeight);
+    setGeometry(left, top, width + chromeWidth, height + chromeHeight);
+}
+
+void Window1::setWindowLeft(int left) { setContentGeometry(left, windowTop(), windowWidth(), windowHeight()); }
+void Window1::setWindowTop(int top) { setContentGeometry(windowLeft(), top, windowWidth(), windowHeight()); }
+void Window1::setWindowWidth(int width) { setContentGeometry(windowLeft(), windowTop(), width, windowHeight()); }
+void Window1::setWindowHeight(int height) { setContentGeometry(windowLeft(), windowTop(), windowWidth(), height); }
+
+bool Window1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && event->type() == QEvent::Resize)
+        contentResized();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window1::contentResized()
+{
+    // Only the tab panel and the journal follow the window's bottom edge.
+    const int grown = content_->height() - kContentHeight;
+    tabPanel1_->resize(556, 161 + grown);
+    journalFld_->resize(469, 101 + grown);
+}
+
+void Window1::Event_Open()
+{
+    if (windowTop() < 50)
+        setWindowTop(50);
+    if (windowLeft() < 0)
+        setWindowLeft(0);
+}
+
+void Window1::Timer1_Action()
+{
+    for (int number = 4; number <= 11; ++number)
+        Canvas(number).setVisible(Globals::gShowIndicators);
+    update();
+    listBox1_->viewport()->update();
+    Window1::instance().setVisible(true);
+}
+
+void Window1::Event_Close()
+{
+    App::instance().quit();
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/ListBox.h"
+#include "platform/SingleWindow.h"
+#include "platform/Timer.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <array>
+
+class AutoButton;
+class Toolbar1;
+class VersionCheckSocket;
+
+// The main window: the day table and everything grouped around it, the
+// spine every other window reaches through Window1::instance().
+class Window1 : public QMainWindow, public platform::SingleWindow<Window1> {
+    Q_OBJECT
+public:
+    Window1();
+    ~Window1() override;
+
+    // Filled by the day-table reports from one day's details file.
+    QString theMeds;
+    QString theExercises;
+    QString theFoods;
+    qint32 medLines = 0;
+
+    // The controls, by their names.
+    QTabWidget& TabPanel1() { return *tabPanel1_; }
+    QPlainTextEdit& JournalFld() { return *journalFld_; }
+    AutoButton& AutoButton13() { return *autoButton13_; }
+    AutoButton& AutoButton14() { return *autoButton14_; }
+    AutoButton& AutoButton15() { return *autoButton15_; }
+    VersionCheckSocket& VersionCheckSocket1() { return *versionCheckSocket1_; }
+    platform::ListBox& ListBox1() { return *listBox1_; }
+    QLabel& StaticText1() { return *staticText_[1]; }
+    QLabel& StaticText2() { return *staticText_[2]; }
+    QLabel& StaticText3() { return *staticText_[3]; }
+    QLabel& StaticText4() { return *staticText_[4]; }
+    QLabel& StaticText5() { return *staticText_[5]; }
+    QLabel& StaticText6() { return *staticText_[6]; }
+    platform::Canvas& Canvas2() { return *canvas_[2]; }
+    QLabel& StaticText13() { return *staticText_[13]; }
+    QLabel& StaticText14() { return *staticText_[14]; }
+    QLabel& StaticText15() { return *staticText_[15]; }
+    QFrame& Separator(int number) { return *separator_[size_t(number)]; }
+    QFrame& Separator1() { return *separator_[1]; }
+    QFrame& Separator2() { return *separator_[2]; }
+    QFrame& Separator3() { return *separator_[3]; }
+    QFrame& Separator4() { return *separator_[4]; }
+    QFrame& Separator5() { return *separator_[5]; }
+    QFrame& Separator6() { return *separator_[6]; }
+    QFrame& Separator7() { return *separator_[7]; }
+    QFrame& Separator8() { return *separator_[8]; }
+    QFrame& Separator9() { return *separator_[9]; }
+    QFrame& Separator10() { return *separator_[10]; }
+    QFrame& Separator11() { return *separator_[11]; }
+    QFrame& Separator12() { return *separator_[12]; }
+    QFrame& Separator13() { return *separator_[13]; }
+    QFrame& Separator14() { return *separator_[14]; }
+    QLabel& StaticText16() { return *staticText_[16]; }
+    QLabel& StaticText20() { return *staticText_[20]; }
+    QLabel& StaticText22() { return *staticText_[22]; }
+    QLabel& StaticText23() { return *staticText_[23]; }
+    // Canvas4 to Canvas11: the eight average lights, by number.
+    platform::Canvas& Canvas(int number) { return *canvas_[size_t(number)]; }
+    platform::Canvas& Canvas4() { return *canvas_[4]; }
+    platform::Canvas& Canvas5() { return *canvas_[5]; }
+    platform::Canvas& Canvas6() { return *canvas_[6]; }
+    platform::Canvas& Canvas7() { return *canvas_[7]; }
+    platform::Canvas& Canvas8() { return *canvas_[8]; }
+    platform::Canvas& Canvas9() { return *canvas_[9]; }
+    platform::Canvas& Canvas10() { return *canvas_[10]; }
+    platform::Canvas& Canvas11() { return *canvas_[11]; }
+    QPushButton& PushButton1() { return *pushButton1_; }
+    QCalendarWidget& CalendarControl1() { return *calendarControl1_; }
+    Toolbar1& Toolbar11() { return *toolbar11_; }
+    platform::Timer& Timer1() { return *timer1_; }
+    QPushButton& BevelButton1() { return *bevelButton1_; }
+    QPushButton& BevelButton2() { return *bevelButton2_; }
+
+    // The window's own position and size: left and top of the window's
+    // area on the screen, width and height of its content under the toolbar.
+    int windowLeft() const;
+    int windowTop() const;
+    int windowWidth() const;
+    int windowHeight() const;
+    void setWindowLeft(int left);
+    void setWindowTop(int top);
+    void setWindowWidth(int width);
+    void setWindowHeight(int height);
+
+    void Event_Open();
+    void Event_Close();
+    void Timer1_Action();
+
+protected:
+    void closeEvent(QCloseEvent* event) override { closing(event); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    QLabel* label(const QString& name, QWidget* parent, const QRect& geometry, const QString& text);
+    QFrame* separator(int number, QWidget* parent, const QRect& geometry);
+    AutoButton* journalButton(const QString& name, const QRect& geometry, const QString& picture, const QString& helpTag);
+    void contentResized();
+    void setContentGeometry(int left, int top, int width, int height);
+
+    QWidget* content_ = nullptr;
+    QTabWidget* tabPanel1_ = nullptr;
+    QPlainTextEdit* journalFld_ = nullptr;
+    AutoButton* autoButton13_ = nullptr;
+    AutoButton* autoButton14_ = nullptr;
+    AutoButton* autoButton15_ = nullptr;
+    VersionCheckSocket* versionCheckSocket1_ = nullptr;
+    platform::ListBox* listBox1_ = nullptr;
+    std::array<QLabel*, 24> staticText_{};
+    std::array<platform::Canvas*, 12> canvas_{};
+    std::array<QFrame*, 15> separator_{};
+    QPushButton* pushButton1_ = nullptr;
+    QCalendarWidget* calendarControl1_ = nullptr;
+    Toolbar1* toolbar11_ = nullptr;
+    platform::Timer* timer1_ = nullptr;
+    QPushButton* bevelButton1_ = nullptr;
+    QPushButton* bevelButton2_ = nullptr;
+};

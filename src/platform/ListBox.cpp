@@ -1,0 +1,566 @@
+#include "platform/ListBox.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+// The cells, one string list per row; the view asks for nothing else.
+class ListBoxModel : public QAbstractTableModel {
+public:
+    ListBoxModel(int columns, QObject* parent)
+        : QAbstractTableModel(parent), columns_(columns), headings_(columns), alignments_(columns, 0)
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return cell(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole)
+            return int(alignmentFlags(index.column()));
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns_)
+            return headings_[section];
+        return {};
+    }
+
+    // Every cell can be edited by code; which ones a click opens is the list's choice.
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole)
+            return false;
+        setCell(index.row(), index.column(), value.toString());
+        return true;
+    }
+
+    const QString& cell(int row, int column) const
+    {
+        static const QString empty;
+        if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= columns_)
+            return empty;
+        return rows_[size_t(row)][column];
+    }
+
+    void setCell(int row, int column, const QString& text)
+    {
+        if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= columns_)
+            return;
+        QString& stored = rows_[size_t(row)][column];
+        if (stored == text)
+            return;
+        stored = text;
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+
+    void appendRow(QStringList cells)
+    {
+        cells.resize(columns_);
+        const int row = int(rows_.size());
+        beginInsertRows({}, row, row);
+        rows_.push_back(std::move(cells));
+        endInsertRows();
+    }
+
+    void removeRowAt(int row)
+    {
+        if (row < 0 || row >= int(rows_.size()))
+            return;
+        beginRemoveRows({}, row, row);
+        rows_.erase(rows_.begin() + row);
+        endRemoveRows();
+    }
+
+    void clear()
+    {
+        beginResetModel();
+        rows_.clear();
+        endResetModel();
+    }
+
+    void setHeading(int column, const QString& text)
+    {
+        if (column < 0 || column >= columns_)
+            return;
+        headings_[column] = text;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+
+    QString heading(int column) const { return column >= 0 && column < columns_ ? headings_[column] : QString(); }
+
+    void setAlignment(int column, int alignment)
+    {
+        if (column >= 0 && column < columns_)
+            alignments_[column] = alignment;
+    }
+
+    Qt::Alignment alignmentFlags(int column) const
+    {
+        const int alignment = column >= 0 && column < columns_ ? alignments_[column] : 0;
+        const Qt::Alignment horizontal = alignment == ListBox::AlignCenter ? Qt::AlignHCenter
+            : alignment == ListBox::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+        return horizontal | Qt::AlignVCenter;
+    }
+
+    void sortRows(int column, bool ascending)
+    {
+        const size_t count = rows_.size();
+        std::vector<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = QString::compare(rows_[size_t(a)][column], rows_[size_t(b)][column]);
+            return ascending ? c < 0 : c > 0;
+        });
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> newRowOf(count);
+        std::vector<QStringList> sorted;
+        sorted.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            newRowOf[size_t(order[i])] = int(i);
+            sorted.push_back(std::move(rows_[size_t(order[i])]));
+        }
+        rows_ = std::move(sorted);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& old : before)
+            after << index(newRowOf[size_t(old.row())], old.column());
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    int columns_;
+    std::vector<QStringList> rows_;
+    std::vector<QString> headings_;
+    std::vector<int> alignments_;
+};
+
+// Paints each cell through the list's paint handlers and makes the editors.
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListBoxDelegate(ListBox* list)
+        : QStyledItemDelegate(list), list_(list)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect rect = option.rect;
+        const int row = index.row();
+        const int column = index.column();
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->setClipRect(QRect(0, 0, rect.width(), rect.height()));
+        CellGraphics graphics{*painter, rect.width(), rect.height(), option.palette.color(QPalette::Text)};
+        const bool backgroundDone = list_->onCellBackgroundPaint && list_->onCellBackgroundPaint(graphics, row, column);
+        if (!backgroundDone && (option.state & QStyle::State_Selected)) {
+            QColor highlight = option.palette.color(QPalette::Highlight);
+            // Translucent, so the lights under a selected row stay visible.
+            highlight.setAlpha(110);
+            painter->fillRect(QRect(0, 0, rect.width(), rect.height()), highlight);
+        }
+        painter->setFont(option.font);
+        const bool textDone = list_->onCellTextPaint && list_->onCellTextPaint(graphics, row, column);
+        if (!textDone) {
+            painter->setPen(graphics.foreColor);
+            const QRect textRect(3, 0, rect.width() - 6, rect.height());
+            const QString text = painter->fontMetrics().elidedText(list_->cell(row, column), Qt::ElideRight, textRect.width());
+            painter->drawText(textRect, int(index.data(Qt::TextAlignmentRole).toInt()), text);
+        }
+        // Thin dotted lines between the columns, none between the rows.
+        QPen grid(QColor(190, 190, 190));
+        grid.setStyle(Qt::DotLine);
+        painter->setPen(grid);
+        painter->drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height() - 1);
+        painter->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setFont(option.font);
+        editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+        list_->editorCreated(editor, index.row(), index.column());
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* line = static_cast<QLineEdit*>(editor);
+        if (line->text() != list_->cell(index.row(), index.column()))
+            line->setText(list_->cell(index.row(), index.column()));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        list_->setCell(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && list_->eventFilter(watched, event))
+            return true;
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    ListBox* list_;
+};
+
+namespace {
+QChar keyCharacter(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return QChar(ListBox::kLeftArrow);
+    case Qt::Key_Right: return QChar(ListBox::kRightArrow);
+    case Qt::Key_Up: return QChar(ListBox::kUpArrow);
+    case Qt::Key_Down: return QChar(ListBox::kDownArrow);
+    case Qt::Key_Tab: return QChar(ListBox::kTab);
+    case Qt::Key_Return: return QChar(ListBox::kReturn);
+    case Qt::Key_Enter: return QChar(ListBox::kEnter);
+    case Qt::Key_Escape: return QChar(ListBox::kEscape);
+    case Qt::Key_Backspace: return QChar(ListBox::kBackspace);
+    case Qt::Key_Delete: return QChar(ListBox::kDelete);
+    default: break;
+    }
+    const QString text = event.text();
+    return text.isEmpty() ? QChar() : text.front();
+}
+} // namespace
+
+ListBox::ListBox(int columnCount, QWidget* parent)
+    : QTableView(parent),
+      model_(new ListBoxModel(columnCount, this)),
+      columnTypes_(size_t(columnCount), Default),
+      sortDirections_(size_t(columnCount), Ascending)
+{
+    setModel(model_);
+    setItemDelegate(new ListBoxDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(15);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::headerPressed);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (onChange)
+            onChange();
+    });
+}
+
+int ListBox::rowCount() const { return model_->rowCount(); }
+int ListBox::columnCount() const { return model_->columnCount(); }
+const QString& ListBox::cell(int row, int column) const { return model_->cell(row, column); }
+
+void ListBox::setCell(int row, int column, const QString& text)
+{
+    model_->setCell(row, column, text);
+    if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != text)
+        editor_->setText(text);
+}
+
+void ListBox::addRow(const QString& text)
+{
+    addRowCells(QStringList{text});
+}
+
+void ListBox::addRowCells(QStringList cells)
+{
+    model_->appendRow(std::move(cells));
+    lastIndex_ = model_->rowCount() - 1;
+}
+
+void ListBox::removeRow(int row)
+{
+    if (editor_)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    model_->removeRowAt(row);
+}
+
+void ListBox::deleteAllRows()
+{
+    if (editor_)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    model_->clear();
+    lastIndex_ = -1;
+}
+
+void ListBox::setHeading(int column, const QString& text) { model_->setHeading(column, text); }
+QString ListBox::heading(int column) const { return model_->heading(column); }
+
+void ListBox::setColumnWidths(const QString& widths)
+{
+    columnWidths_ = widths;
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths()
+{
+    const QStringList parts = columnWidths_.split(u',', Qt::SkipEmptyParts);
+    const int available = viewport()->width();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column >= parts.size()) {
+            setColumnHidden(column, true);
+            continue;
+        }
+        const QString part = parts[column].trimmed();
+        int width = 0;
+        if (part.endsWith(u'%'))
+            width = int(part.chopped(1).toDouble() * available / 100.0);
+        else
+            width = part.toInt();
+        setColumnHidden(column, width <= 0);
+        if (width > 0)
+            setColumnWidth(column, width);
+    }
+}
+
+int ListBox::columnWidthActual(int column) const
+{
+    return isColumnHidden(column) ? 0 : QTableView::columnWidth(column);
+}
+
+void ListBox::setColumnType(int column, ColumnType type)
+{
+    if (column >= 0 && column < columnCount())
+        columnTypes_[size_t(column)] = type;
+}
+
+ListBox::ColumnType ListBox::columnType(int column) const
+{
+    return column >= 0 && column < columnCount() ? columnTypes_[size_t(column)] : Default;
+}
+
+void ListBox::setColumnAlignment(int column, Alignment alignment)
+{
+    model_->setAlignment(column, alignment);
+    viewport()->update();
+}
+
+int ListBox::columnSortDirection(int column) const
+{
+    return column >= 0 && column < columnCount() ? sortDirections_[size_t(column)] : Ascending;
+}
+
+void ListBox::setColumnSortDirection(int column, int direction)
+{
+    if (column >= 0 && column < columnCount())
+        sortDirections_[size_t(column)] = direction < 0 ? Descending : Ascending;
+}
+
+void ListBox::setSortedColumn(int column)
+{
+    sortedColumn_ = column;
+}
+
+void ListBox::sort()
+{
+    if (sortedColumn_ < 0 || sortedColumn_ >= columnCount())
+        return;
+    if (editor_)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    model_->sortRows(sortedColumn_, columnSortDirection(sortedColumn_) == Ascending);
+}
+
+int ListBox::listIndex() const
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selected(current.row()))
+        return current.row();
+    int first = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (first < 0 || range.top() < first)
+            first = range.top();
+    return first;
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    selectionModel()->setCurrentIndex(model_->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(model_->index(row, 0));
+}
+
+bool ListBox::selected(int row) const
+{
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (row >= range.top() && row <= range.bottom())
+            return true;
+    return false;
+}
+
+void ListBox::setSelected(int row, bool isSelected)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    selectionModel()->select(model_->index(row, 0), (isSelected ? QItemSelectionModel::Select
+                                                                 : QItemSelectionModel::Deselect)
+                                                         | QItemSelectionModel::Rows);
+}
+
+std::vector<int> ListBox::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int ListBox::selectedCount() const
+{
+    return int(selectedRows().size());
+}
+
+void ListBox::setMultipleSelection(bool multiple)
+{
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ListBox::editCell(int row, int column)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    if (editor_)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    const QModelIndex target = model_->index(row, column);
+    // Opening an editor makes its row the current row, so the up and down
+    // keys walk on from there.
+    if (listIndex() != row || selectedCount() != 1)
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    scrollTo(target);
+    edit(target);
+}
+
+int ListBox::editedRow() const { return editor_ ? editorRow_ : -1; }
+int ListBox::editedColumn() const { return editor_ ? editorColumn_ : -1; }
+
+void ListBox::editorCreated(QLineEdit* editor, int row, int column)
+{
+    editor_ = editor;
+    editorRow_ = row;
+    editorColumn_ = column;
+    connect(editor, &QLineEdit::textEdited, this, &ListBox::editorTextEdited);
+}
+
+void ListBox::editorTextEdited(const QString& text)
+{
+    if (!editor_ || sender() != editor_)
+        return;
+    const int row = editorRow_;
+    const int column = editorColumn_;
+    model_->setCell(row, column, text);
+    if (onCellTextChange)
+        onCellTextChange(row, column);
+}
+
+void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor == editor_) {
+        model_->setCell(editorRow_, editorColumn_, editor_->text());
+        editor_ = nullptr;
+        editorRow_ = editorColumn_ = -1;
+    }
+    // The list moves on by its own key handling, never by the delegate's hint.
+    Q_UNUSED(hint);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editor_ && event->type() == QEvent::KeyPress && onCellKeyDown) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QChar character = keyCharacter(*key);
+        if (!character.isNull() && onCellKeyDown(editorRow_, editorColumn_, character))
+            return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton) {
+        const QRect rect = visualRect(index);
+        const QPoint inCell = event->position().toPoint() - rect.topLeft();
+        if (onCellClick && onCellClick(index.row(), index.column(), inCell.x(), inCell.y()))
+            return;
+    }
+    QTableView::mousePressEvent(event);
+    const bool plainClick = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (index.isValid() && plainClick && event->button() == Qt::LeftButton
+        && columnType(index.column()) == Editable)
+        editCell(index.row(), index.column());
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && onDoubleClick)
+        onDoubleClick(index.row(), index.column());
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (columnWidths_.contains(u'%'))
+        applyColumnWidths();
+}
+
+void ListBox::headerPressed(int column)
+{
+    if (onHeaderPressed && onHeaderPressed(column))
+        return;
+    setColumnSortDirection(column, -columnSortDirection(column));
+    setSortedColumn(column);
+    sort();
+}
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class ListBoxModel;
+
+// What a cell's paint handlers get: a painter whose origin is the cell's
+// top-left corner, the cell's size, and the colour its text is drawn in.
+struct CellGraphics {
+    QPainter& painter;
+    int width;
+    int height;
+    QColor foreColor;
+};
+
+// A list of text cells by row and column, as the program's windows use it:
+// hidden columns, per-column editability and alignment, a current index with
+// multiple selection, sorting on a column in a direction, opening a cell's
+// editor by code, and the events of the list.
+class ListBox : public QTableView {
+    Q_OBJECT
+public:
+    enum ColumnType { Default = 0, Normal = 1, Editable = 3 };
+    enum Alignment { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
+    enum SortDirection { Descending = -1, Ascending = 1 };
+
+    explicit ListBox(int columnCount, QWidget* parent = nullptr);
+
+    // Cells.
+    int rowCount() const;
+    int columnCount() const;
+    const QString& cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    // Appends a row whose first cell is text; the others are empty.
+    void addRow(const QString& text);
+    // Appends a whole row at once (the list's column count of cells).
+    void addRowCells(QStringList cells);
+    void removeRow(int row);
+    void deleteAllRows();
+    int lastIndex() const { return lastIndex_; }
+
+    // Headings and columns.
+    void setHeading(int column, const QString& text);
+    QString heading(int column) const;
+    // "82,72,72" in pixels, or percentages "30%,20%,50%" of the list's width;
+    // columns the text does not name get no room and are never seen.
+    void setColumnWidths(const QString& widths);
+    QString columnWidths() const { return columnWidths_; }
+    int columnWidthActual(int column) const;
+    void setColumnType(int column, ColumnType type);
+    ColumnType columnType(int column) const;
+    void setColumnAlignment(int column, Alignment alignment);
+
+    // Sorting.
+    int columnSortDirection(int column) const;
+    void setColumnSortDirection(int column, int direction);
+    int sortedColumn() const { return sortedColumn_; }
+    void setSortedColumn(int column);
+    // Reorders the rows by the sorted column's texts in its direction; rows
+    // with equal texts keep their order.
+    void sort();
+
+    // Selection: the current index is the selected row the user or the code
+    // made current, -1 while nothing is selected.
+    int listIndex() const;
+    void setListIndex(int row);
+    bool selected(int row) const;
+    void setSelected(int row, bool selected);
+    int selectedCount() const;
+    std::vector<int> selectedRows() const;
+    void setMultipleSelection(bool multiple);
+
+    // Editing.
+    void editCell(int row, int column);
+    QLineEdit* activeCell() const { return editor_; }
+    int editedRow() const;
+    int editedColumn() const;
+
+    // Events. Handlers returning true keep the list from doing its own part.
+    std::function<bool(int row, int column, QChar key)> onCellKeyDown;
+    std::function<void(int row, int column)> onCellTextChange;
+    std::function<bool(int row, int column, int x, int y)> onCellClick;
+    std::function<bool(CellGraphics& graphics, int row, int column)> onCellBackgroundPaint;
+    std::function<bool(CellGraphics& graphics, int row, int column)> onCellTextPaint;
+    std::function<bool(int column)> onHeaderPressed;
+    std::function<void()> onChange;
+    std::function<void(int row, int column)> onDoubleClick;
+
+    // The key characters the key handler receives for the navigation keys.
+    static constexpr char16_t kLeftArrow = 28, kRightArrow = 29, kUpArrow = 30, kDownArrow = 31;
+    static constexpr char16_t kTab = 9, kReturn = 13, kEnter = 3, kEscape = 27, kBackspace = 8, kDelete = 127;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class ListBoxDelegate;
+    void applyColumnWidths();
+    void editorCreated(QLineEdit* editor, int row, int column);
+    void editorTextEdited(const QString& text);
+    void headerPressed(int column);
+
+    ListBoxModel* model_;
+    QString columnWidths_;
+    std::vector<ColumnType> columnTypes_;
+    std::vector<int> sortDirections_;
+    int sortedColumn_ = -1;
+    int lastIndex_ = -1;
+    QPointer<QLineEdit> editor_;
+    int editorRow_ = -1;
+    int editorColumn_ = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/SingleInstance.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace platform {
+
+SingleInstance::SingleInstance(const QString& name, QObject* parent)
+    : QObject(parent), name_(name)
+{
+}
+
+QString SingleInstance::nameForCurrentUser(const QString& application)
+{
+    return QStringLiteral("%1-%2").arg(application).arg(::getuid());
+}
+
+bool SingleInstance::sendToRunningInstance(const QByteArray& message)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write(message + '\n');
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool SingleInstance::listen()
+{
+    server_ = new QLocalServer(this);
+    // Only this user may knock.
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(name_)) {
+        // A server left behind by a program that crashed: nobody answered above.
+        QLocalServer::removeServer(name_);
+        if (!server_->listen(name_))
+            return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                while (socket->canReadLine()) {
+                    const QByteArray line = socket->readLine().trimmed();
+                    if (onMessage && !line.isEmpty())
+                        onMessage(line);
+                }
+            });
+        }
+    });
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "shell/App.h"
+
+#include "mainwindow/Window1.h"
+#include "platform/FileOperations.h"
+#include "platform/Folders.h"
+#include "platform/Interaction.h"
+#include "shell/AboutWindow.h"
+#include "shell/MenuBar1.h"
+#include "shell/PrefsModule.h"
+#include "shell/Site.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+App* theApp = nullptr;
+
+bool exists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+} // namespace
+
+App& App::instance()
+{
+    if (!theApp)
+        theApp = new App;
+    return *theApp;
+}
+
+bool App::hasInstance()
+{
+    return theApp != nullptr;
+}
+
+App::App()
+    : QObject(qApp)
+{
+    Constructor();
+    registerMenuHandlers();
+}
+
+void App::Constructor()
+{
+}
+
+void App::registerMenuHandlers()
+{
+    MenuBar1& menus = MenuBar1::instance();
+    menus.addApplicationHandler(QStringLiteral("HelpUsersGuide"), [this] { return HelpUsersGuide_Action(); });
+    menus.addApplicationHandler(QStringLiteral("FileAboutBrackenly"), [this] { return FileAboutBrackenly_Action(); });
+    menus.addApplicationHandler(QStringLiteral("FilePreferences"), [this] { return FilePreferences_Action(); });
+    menus.addApplicationHandler(QStringLiteral("FileExportData"), [this] { return FileExportData_Action(); });
+    menus.addApplicationHandler(QStringLiteral("HelpSupportForum"), [this] { return HelpSupportForum_Action(); });
+}
+
+void App::carryOverFormerFiles()
+{
+    const QString applicationData = platform::Folders::applicationDataFolder();
+    if (!applicationData.isEmpty()) {
+        const QString former = applicationData + QStringLiteral("/Brackenly");
+        if (exists(former + QStringLiteral("/BKYData")))
+            platform::renameWithoutReplacing(former + QStringLiteral("/BKYData"), former + QStringLiteral("/QBKData"));
+        if (exists(former))
+            platform::renameWithoutReplacing(former, platform::Folders::dataFolder());
+    }
+    const QString preferences = platform::Folders::preferencesFolder();
+    if (!preferences.isEmpty() && exists(preferences + QStringLiteral("/Brackenly Preferences")))
+        platform::renameWithoutReplacing(preferences + QStringLiteral("/Brackenly Preferences"),
+                                         preferences + QStringLiteral("/Quillbook Preferences"));
+}
+
+void App::copyUsersGuide()
+{
+    const QString resources = platform::Folders::resourcesFolder();
+    if (resources.isEmpty() || !QFileInfo(resources).isDir())
+        return;
+    const QString guide = QStringLiteral("User's Guide.pdf");
+    if (exists(resources + u'/' + guide))
+        return;
+    const QString holder = platform::Folders::applicationHolderFolder();
+    if (exists(holder + u'/' + guide))
+        platform::copyWithoutReplacing(holder + u'/' + guide, resources + u'/' + guide);
+}
+
+void App::Event_Open()
+{
+    carryOverFormerFiles();
+    copyUsersGuide();
+    PrefsModule::getPrefs();
+}
+
+bool App::Event_UnhandledException(const QString&)
+{
+    platform::showMessage(QStringLiteral("An error has occured. You should quit Quillbook now to save your data."));
+    return false;
+}
+
+bool App::Event_HandleAppleEvent(const QString&, const QString& eventID)
+{
+    if (eventID == u"rapp") {
+        bringToFront();
+        return false;
+    }
+    if (eventID == u"quit") {
+        quit();
+        return false;
+    }
+    return true;
+}
+
+void App::Event_Close()
+{
+}
+
+void App::Event_Deactivate()
+{
+}
+
+bool App::HelpUsersGuide_Action()
+{
+    platform::interaction().openUrl(QUrl(Site::usersGuide()));
+    return false;
+}
+
+bool App::FileAboutBrackenly_Action()
+{
+    AboutWindow::instance().show();
+    AboutWindow::instance().raise();
+    return false;
+}
+
+bool App::FilePreferences_Action()
+{
+    return false;
+}
+
+bool App::FileExportData_Action()
+{
+    return false;
+}
+
+bool App::HelpSupportForum_Action()
+{
+    platform::interaction().openUrl(QUrl(Site::supportForum()));
+    return false;
+}
+
+void App::bringToFront()
+{
+    // The desktop grants activation without a result code to report.
+    QWidget* front = Window1::hasInstance() ? static_cast<QWidget*>(&Window1::instance()) : QApplication::activeWindow();
+    if (!front)
+        return;
+    if (front->isMinimized())
+        front->showNormal();
+    front->raise();
+    front->activateWindow();
+}
+
+void App::quit()
+{
+    if (quitting_)
+        return;
+    quitting_ = true;
+    QApplication::closeAllWindows();
+    Event_Close();
+    platform::interaction().exitApplication(0);
+}
