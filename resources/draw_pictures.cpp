@@ -33,11 +33,11 @@ struct Picture {
 using namespace drawing;
 
 const Picture kPictures[] = {
-    {"over2.tiff", 12, 12, Backdrop::WhiteKey, [](QPainter& p, const QSizeF& s) { drawLight(p, s, lightColours::tooHigh); }},
-    {"caution2.tiff", 12, 12, Backdrop::WhiteKey, [](QPainter& p, const QSizeF& s) { drawLight(p, s, lightColours::high); }},
-    {"zone2.tiff", 12, 12, Backdrop::WhiteKey, [](QPainter& p, const QSizeF& s) { drawLight(p, s, lightColours::targetZone); }},
-    {"low3.tiff", 12, 12, Backdrop::WhiteKey, [](QPainter& p, const QSizeF& s) { drawLight(p, s, lightColours::low); }},
-    {"under3.tiff", 12, 12, Backdrop::WhiteKey, [](QPainter& p, const QSizeF& s) { drawLight(p, s, lightColours::tooLow); }},
+    {"over2.tiff", 12, 12, Backdrop::WhiteKey, drawTooHighLight},
+    {"caution2.tiff", 12, 12, Backdrop::WhiteKey, drawHighLight},
+    {"zone2.tiff", 12, 12, Backdrop::WhiteKey, drawTargetZoneLight},
+    {"low3.tiff", 12, 12, Backdrop::WhiteKey, drawLowLight},
+    {"under3.tiff", 12, 12, Backdrop::WhiteKey, drawTooLowLight},
     {"AddButton.tif", 42, 26, Backdrop::WhiteKey, drawAddButton},
     {"RemoveButton.tif", 42, 26, Backdrop::WhiteKey, drawRemoveButton},
     {"DeleteButton.tiff", 42, 26, Backdrop::WhiteKey, drawDeleteButton},

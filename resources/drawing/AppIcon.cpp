@@ -1,6 +1,8 @@
 #include "Kit.h"
 #include "Pictures.h"
 
+#include <algorithm>
+
 namespace drawing {
 
 namespace {
@@ -35,15 +37,16 @@ void drawCover(QPainter& painter, const QRectF& cover, qreal line)
     // The spine, darker, with a row of stitches beside it.
     const qreal spineRight = cover.left() + cover.width() * 0.17;
     painter.save();
-    painter.setClipRect(QRectF(cover.left() - line, cover.top() - line, spineRight - cover.left() + line, cover.height() + 2 * line));
+    painter.setClipRect(QRectF(cover.left() - line, cover.top() - line, spineRight - cover.left() + line,
+        cover.height() + 2 * line));
     fillAndOutline(painter, roundedRect(cover, radius), QColor(16, 58, 86), kCoverEdge, line);
     painter.restore();
     painter.save();
-    painter.setPen(QPen(QColor(120, 180, 204), line * 0.9, Qt::CustomDashLine));
-    QPen stitches = painter.pen();
+    QPen stitches(QColor(120, 180, 204), line * 0.9);
     stitches.setDashPattern({2.5, 2});
     painter.setPen(stitches);
-    painter.drawLine(QPointF(spineRight + line * 1.8, cover.top() + radius), QPointF(spineRight + line * 1.8, cover.bottom() - radius));
+    const qreal stitchX = spineRight + line * 1.8;
+    painter.drawLine(QPointF(stitchX, cover.top() + radius), QPointF(stitchX, cover.bottom() - radius));
     painter.setPen(QPen(kCoverEdge, line));
     painter.drawLine(QPointF(spineRight, cover.top() + line), QPointF(spineRight, cover.bottom() - line));
     painter.restore();
@@ -52,9 +55,11 @@ void drawCover(QPainter& painter, const QRectF& cover, qreal line)
 // The title label carries a small line of readings: what the book is for.
 void drawLabel(QPainter& painter, const QRectF& label, qreal line)
 {
-    fillAndOutline(painter, roundedRect(label, label.height() * 0.14), verticalGradient(label, QColor(252, 249, 240), kPages),
-        QColor(150, 140, 118), line);
-    const QRectF plot = label.adjusted(label.width() * 0.12, label.height() * 0.22, -label.width() * 0.12, -label.height() * 0.22);
+    fillAndOutline(painter, roundedRect(label, label.height() * 0.14),
+        verticalGradient(label, QColor(252, 249, 240), kPages), QColor(150, 140, 118), line);
+    const qreal marginX = label.width() * 0.12;
+    const qreal marginY = label.height() * 0.22;
+    const QRectF plot = label.adjusted(marginX, marginY, -marginX, -marginY);
     const qreal fractions[][2] = {{0, 0.7}, {0.2, 0.35}, {0.4, 0.55}, {0.6, 0.1}, {0.8, 0.45}, {1, 0.3}};
     QPolygonF readings;
     for (const auto& point : fractions)

@@ -1,8 +1,6 @@
 #include "Kit.h"
 #include "Pictures.h"
 
-#include <QFont>
-
 namespace drawing {
 
 namespace {
@@ -18,15 +16,6 @@ qreal columnLeft(int column)
     return column == 0 ? 0 : kFirstColumnRight + kColumnWidth * (column - 1);
 }
 
-QFont labelFont(int pixelSize, bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 void drawBandLabels(QPainter& painter)
 {
     struct Label {
@@ -35,10 +24,11 @@ void drawBandLabels(QPainter& painter)
         const char* text;
     };
     const Label labels[] = {{1, 2, "Breakfast"}, {3, 4, "Lunch"}, {5, 6, "Supper"}, {9, 9, "Weight"}};
-    painter.setFont(labelFont(13, true));
+    painter.setFont(pictureFont(12, true));
     painter.setPen(QColor(250, 250, 250));
     for (const Label& label : labels) {
-        const QRectF over(columnLeft(label.firstColumn), 3, columnLeft(label.lastColumn + 1) - columnLeft(label.firstColumn), 20);
+        const qreal left = columnLeft(label.firstColumn);
+        const QRectF over(left, 3, columnLeft(label.lastColumn + 1) - left, 20);
         painter.drawText(over, Qt::AlignCenter, QString::fromLatin1(label.text));
     }
     for (int column : {1, 3, 5, 7, 8, 9})
@@ -52,7 +42,7 @@ void drawHeadingRow(QPainter& painter, const QSizeF& size)
     painter.fillRect(QRectF(0, size.height() - 1, size.width(), 1), QColor(160, 165, 173));
     const char* headings[] = {"Date", "Before", "After", "Before", "After", "Before", "After", "Before Bed",
         "Average", "Weight"};
-    painter.setFont(labelFont(12, false));
+    painter.setFont(pictureFont(11, false));
     for (int column = 0; column < 10; ++column) {
         const qreal left = columnLeft(column);
         if (column > 0)

@@ -2,6 +2,7 @@
 
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,6 +41,14 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius)
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
     return path;
+}
+
+QFont pictureFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
 }
 
 QPainterPath ellipse(const QRectF& rect)
@@ -177,7 +186,8 @@ void drawPrinter(QPainter& painter, const QRectF& bodyRect, qreal sheetWidth)
     painter.drawEllipse(QPointF(bodyRect.right() - 4, bodyRect.top() + 3.5), 1.3, 1.3);
 
     // The printed sheet coming out of the slot.
-    const QRectF printed(centreX - sheetWidth / 2, slotY, sheetWidth, bodyRect.bottom() - slotY + bodyRect.height() * 0.6);
+    const qreal printedBottom = bodyRect.bottom() + bodyRect.height() * 0.6;
+    const QRectF printed(centreX - sheetWidth / 2, slotY, sheetWidth, printedBottom - slotY);
     fillAndOutline(painter, roundedRect(printed, 0.5), palette::paper, palette::ink, line);
     painter.setPen(QPen(QColor(120, 126, 136), 1));
     for (qreal y = printed.top() + 3.5; y < printed.bottom() - 1.5; y += 2.5) {

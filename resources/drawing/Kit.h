@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -38,6 +39,10 @@ QPainterPath gearPath(QPointF centre, qreal outerRadius, qreal rootRadius, int t
 void drawGear(QPainter& painter, QPointF centre, qreal outerRadius, qreal rootRadius, int teeth,
     qreal holeRadius);
 
+// The pictures' lettering, in a font the build machine is sure to have so the
+// pictures come out the same everywhere.
+QFont pictureFont(int pixelSize, bool bold);
+
 // A drop of blood whose round bottom fills the width of the rectangle.
 QPainterPath dropPath(const QRectF& rect);
 void drawBloodDrop(QPainter& painter, const QRectF& rect);
@@ -57,7 +62,7 @@ void drawCharcoalBand(QPainter& painter, const QRectF& rect);
 // A groove dividing the charcoal band, centred on x.
 void drawBandDivider(QPainter& painter, qreal x, qreal top, qreal bottom);
 
-// A ruled sheet of paper whose lines start below the given top.
+// Ruled lines across an area, the first one a spacing below its top.
 void drawRuledLines(QPainter& painter, const QRectF& area, qreal spacing, const QColor& colour,
     qreal width = 1.0);
 

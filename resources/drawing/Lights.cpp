@@ -3,7 +3,20 @@
 
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace drawing {
+
+namespace {
+
+// One colour per band. They differ in lightness as well as hue so that people
+// with red-green colour blindness tell them apart: a dark red, a light orange,
+// a mid teal green, a light sky blue and a dark purple.
+const QColor kTooHigh(178, 18, 30);
+const QColor kHigh(255, 180, 30);
+const QColor kTargetZone(46, 196, 150);
+const QColor kLow(88, 198, 250);
+const QColor kTooLow(108, 38, 170);
 
 void drawLight(QPainter& painter, const QSizeF& size, const QColor& colour)
 {
@@ -31,6 +44,33 @@ void drawLight(QPainter& painter, const QSizeF& size, const QColor& colour)
     shine.setColorAt(1, fade);
     painter.setBrush(shine);
     painter.drawEllipse(gloss);
+}
+
+} // namespace
+
+void drawTooHighLight(QPainter& painter, const QSizeF& size)
+{
+    drawLight(painter, size, kTooHigh);
+}
+
+void drawHighLight(QPainter& painter, const QSizeF& size)
+{
+    drawLight(painter, size, kHigh);
+}
+
+void drawTargetZoneLight(QPainter& painter, const QSizeF& size)
+{
+    drawLight(painter, size, kTargetZone);
+}
+
+void drawLowLight(QPainter& painter, const QSizeF& size)
+{
+    drawLight(painter, size, kLow);
+}
+
+void drawTooLowLight(QPainter& painter, const QSizeF& size)
+{
+    drawLight(painter, size, kTooLow);
 }
 
 } // namespace drawing

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QPainter>
 #include <QSizeF>
 
@@ -8,16 +7,12 @@
 // canvas of the picture's size that starts out transparent.
 namespace drawing {
 
-// The indicator lights, one colour per band. The colours differ in lightness
-// as well as hue so that people with red-green colour blindness tell them apart.
-namespace lightColours {
-inline const QColor tooHigh(178, 18, 30);
-inline const QColor high(255, 180, 30);
-inline const QColor targetZone(46, 196, 150);
-inline const QColor low(88, 198, 250);
-inline const QColor tooLow(108, 38, 170);
-} // namespace lightColours
-void drawLight(QPainter& painter, const QSizeF& size, const QColor& colour);
+// The indicator lights of the five bands, Too High to Too Low.
+void drawTooHighLight(QPainter& painter, const QSizeF& size);
+void drawHighLight(QPainter& painter, const QSizeF& size);
+void drawTargetZoneLight(QPainter& painter, const QSizeF& size);
+void drawLowLight(QPainter& painter, const QSizeF& size);
+void drawTooLowLight(QPainter& painter, const QSizeF& size);
 
 // Picture push buttons: square-cornered faces with a symbol.
 void drawAddButton(QPainter& painter, const QSizeF& size);

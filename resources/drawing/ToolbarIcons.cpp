@@ -1,8 +1,6 @@
 #include "Kit.h"
 #include "Pictures.h"
 
-#include <QFont>
-
 namespace drawing {
 
 namespace {
@@ -108,11 +106,7 @@ void drawLineChart(QPainter& painter, const QSizeF&)
 void drawDayPage(QPainter& painter, const QSizeF&)
 {
     const QRectF days = drawCalendarPage(painter, QRectF(6.5, 6.5, 35, 37), 11, 3);
-    QFont font;
-    font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(21);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(pictureFont(20, true));
     painter.setPen(palette::ink);
     painter.drawText(days.adjusted(0, 1, 0, 0), Qt::AlignCenter, QStringLiteral("17"));
 }

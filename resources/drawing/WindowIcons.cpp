@@ -56,8 +56,8 @@ void drawSaveToDisk(QPainter& painter, const QSizeF& size)
 
     // The metal shutter with its window, then the paper label.
     const QRectF shutter(disk.left() + 6, disk.top(), 14, 9);
-    fillAndOutline(painter, roundedRect(shutter, 0.8), verticalGradient(shutter, palette::metalLight, palette::metalDark),
-        QColor(70, 76, 86), 1);
+    fillAndOutline(painter, roundedRect(shutter, 0.8),
+        verticalGradient(shutter, palette::metalLight, palette::metalDark), QColor(70, 76, 86), 1);
     painter.fillRect(QRectF(shutter.left() + 9, shutter.top() + 2, 3, 5), QColor(52, 58, 66));
     const QRectF label(disk.left() + 4, disk.top() + 14, side - 8, side - 14);
     fillAndOutline(painter, roundedRect(label, 0.8), palette::paper, QColor(28, 52, 92), 1);
@@ -103,8 +103,8 @@ void drawBathroomScale(QPainter& painter, const QSizeF& size)
     // Two ribbed foot pads.
     for (qreal left : {platform.left() + 4, platform.center().x() + 1.5}) {
         const QRectF pad(left, platform.top() + 14, platform.width() / 2 - 5.5, platform.height() - 17);
-        fillAndOutline(painter, roundedRect(pad, 2.5), verticalGradient(pad, QColor(150, 157, 168), QColor(110, 117, 128)),
-            QColor(80, 86, 96), 0.8);
+        fillAndOutline(painter, roundedRect(pad, 2.5),
+            verticalGradient(pad, QColor(150, 157, 168), QColor(110, 117, 128)), QColor(80, 86, 96), 0.8);
         painter.setPen(QPen(QColor(180, 186, 195), 0.8));
         for (qreal y = pad.top() + 3; y < pad.bottom() - 1.5; y += 2.5)
             painter.drawLine(QPointF(pad.left() + 1.8, y), QPointF(pad.right() - 1.8, y));
