@@ -53,8 +53,8 @@ void drawFirstAidKit(QPainter& painter, const QRectF& caseRect, qreal outlineWid
 // A desk printer, its paper tray above and a printed sheet in front.
 void drawPrinter(QPainter& painter, const QRectF& bodyRect, qreal sheetWidth);
 
-// A tear-off calendar page: red band with two rings on top, the rest of the
-// page below it returned so the caller can fill it.
+// A tear-off calendar page with a red band and two rings on top; returns the
+// part of the page below the band for the caller to fill.
 QRectF drawCalendarPage(QPainter& painter, const QRectF& pageRect, qreal bandHeight, qreal radius);
 
 // The charcoal band of the day table's header.
