@@ -2,6 +2,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -14,7 +15,11 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 
 QString SingleInstance::nameForCurrentUser(const QString& application)
 {
-    return QStringLiteral("%1-%2").arg(application).arg(::getuid());
+    // The user's private runtime folder, so no other user can stand in for us.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return QStringLiteral("%1-%2").arg(application).arg(::getuid());
+    return QStringLiteral("%1/%2-%3").arg(runtime, application).arg(::getuid());
 }
 
 bool SingleInstance::sendToRunningInstance(const QByteArray& message)
