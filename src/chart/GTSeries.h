@@ -104,8 +104,13 @@ protected:
     PlotScale plotScale(int width, int height) const;
     // The labels pass of the line, area and scatter renderers.
     void renderDataLabels(chart::GraphicsContext& g, int left, int top, int width, int height);
-    // The colour of the member or slice at this index.
+    // The colour of the member or slice at this index: the colour table's,
+    // or a random one.
     QColor segmentColor(int index) const;
+    // One column or bar member: filled in its segment colour, framed in the pen colour.
+    void drawMember(chart::GraphicsContext& g, int index, int x, int y, int width, int height);
+    // The value label of a column member whose band ends at px.
+    void drawValueLabel(chart::GraphicsContext& g, double value, double px, double sx, int top, int height);
     // The Y range set before the axes of a total or clustered column series
     // are measured: over point totals (from 0 or from the first total), or
     // over single values.

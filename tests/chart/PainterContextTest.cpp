@@ -2,6 +2,8 @@
 // and a PDF that keeps text and lines as vectors.
 #include "ChartTesting.h"
 
+#include "chart/GTColorTableProvider.h"
+#include "chart/GTDataPoint.h"
 #include "chart/GTGraph.h"
 #include "chart/GTSeries.h"
 #include "chart/PainterContext.h"
@@ -14,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cmath>
 #include <numbers>
@@ -181,4 +184,104 @@ TEST(PainterContext, PrintedChartIsVectorOutput)
     const QStringList listed = QString::fromUtf8(images.readAllStandardOutput())
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(listed.size(), 2) << "a header and a separator, and no image";
+}
+
+namespace {
+
+class Palette : public GTColorTableProvider {
+public:
+    QColor ColorForIndex(int index) override
+    {
+        const QColor colors[] = {QColor(70, 130, 180), QColor(230, 150, 60), QColor(120, 180, 90)};
+        return colors[index % 3];
+    }
+};
+
+// Four categories of three members, for every column, bar and pie type.
+std::shared_ptr<GTGraph> categoryChart(int type)
+{
+    auto graph = std::make_shared<GTGraph>();
+    graph->titleVisible = true;
+    graph->text(QStringLiteral("Type %1").arg(type));
+    graph->marginLeft = graph->marginRight = graph->marginBottom = 10;
+    auto series = std::make_shared<GTSeries>(type);
+    const bool bars = type >= 6 && type <= 8;
+    for (int category = 1; category <= 4; ++category) {
+        const double values[] = {2.0 + category, 4.0 - category * 0.5, 1.5 + (category % 2)};
+        auto point = bars ? std::make_shared<GTDataPoint>(values[0], category)
+                          : std::make_shared<GTDataPoint>(category, values[0]);
+        for (int j = 1; j < 3; ++j) {
+            if (bars)
+                point->extraXValue(values[j]);
+            else
+                point->extraYValue(values[j]);
+        }
+        series->AddDataPoint(point);
+    }
+    if (bars)
+        series->SetYRange(0, 4);
+    else
+        series->SetXRange(0, 4);
+    series->colorTable(std::make_shared<Palette>());
+    series->dataLabelsVisible = true;
+    series->textSize = 10;
+    graph->addSeries(series);
+    return graph;
+}
+
+} // namespace
+
+TEST(PainterContext, CategoryChartsToPng)
+{
+    for (int type = 3; type <= 9; ++type) {
+        const auto graph = categoryChart(type);
+        QImage image = whiteImage(480, 320);
+        {
+            chart::PainterContext g(image);
+            graph->Draw(g);
+        }
+        ASSERT_TRUE(image.save(outputPath(QStringLiteral("category-chart-%1.png").arg(type)))) << type;
+        int painted = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                if (QColor(image.pixel(x, y)) == QColor(230, 150, 60))
+                    ++painted;
+        EXPECT_GT(painted, 100) << type;
+    }
+}
+
+namespace {
+
+// A window's canvas: its paint event draws the chart with the event's painter.
+class ChartCanvas : public QWidget {
+public:
+    explicit ChartCanvas(std::shared_ptr<GTGraph> graph) : myGraph(std::move(graph)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        chart::PainterContext g(painter, width(), height());
+        myGraph->Draw(g);
+    }
+
+private:
+    std::shared_ptr<GTGraph> myGraph;
+};
+
+} // namespace
+
+TEST(PainterContext, DrawsOnAWidget)
+{
+    auto graph = std::make_shared<GTGraph>();
+    auto series = std::make_shared<GTSeries>(0);
+    series->XAxis()->visible(false);
+    series->YAxis()->visible(false);
+    graph->addSeries(series);
+    ChartCanvas canvas(graph);
+    canvas.resize(200, 300);
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(100, 150)), QColor(195, 200, 255));
+    EXPECT_EQ(QColor(shown.pixel(100, 10)), QColor(Qt::white));
 }
