@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QPaintDevice>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace chart {
@@ -40,6 +42,8 @@ bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 PainterContext::PainterContext(QPainter& painter, int width, int height)
     : myDevice(painter.device()), myPainter(&painter), myWidth(width), myHeight(height)
 {
+    // The caller's painter gets its pen, brush, font and hints back afterwards.
+    painter.save();
     myAntialiasing = painter.testRenderHint(QPainter::Antialiasing);
 }
 
@@ -52,6 +56,8 @@ PainterContext::~PainterContext()
 {
     if (myOwnPainter)
         myOwnPainter->end();
+    else if (myPainter)
+        myPainter->restore();
 }
 
 QPainter& PainterContext::painter()
