@@ -1,0 +1,130 @@
+// Grid lines at an axis' ticks and its baseline, across the plot box.
+#include "chart/GTAxis.h"
+
+#include "chart/GTDataPoint.h"
+#include "chart/GTGeneralPurpose.h"
+#include "chart/GraphicsContext.h"
+#include "chart/TickWalk.h"
+
+#include <cmath>
+
+using GTGeneralPurpose::toInteger;
+
+void GTAxis::renderGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
+{
+    if (!visible())
+        return;
+    const QColor foreColor = g.foreColor();
+    const int penHeight = g.penHeight();
+    const int penWidth = g.penWidth();
+    const int pen = toInteger(myGridPenSize * scaleFactor());
+    g.setPenWidth(pen);
+    g.setPenHeight(pen);
+    g.setForeColor(myGridPenColor);
+    if (myType == 2)
+        renderXGrid(g, x, y, w, h);
+    else
+        renderYGrid(g, x, y, w, h);
+    g.setForeColor(foreColor);
+    g.setPenHeight(penHeight);
+    g.setPenWidth(penWidth);
+}
+
+void GTAxis::renderXGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
+{
+    const int L = w;
+    if (L == 0)
+        return;
+    double tickStep = 0;
+    double valueScale = 0;
+    double pixelStep = 0;
+    evenTicks(L, tickStep, valueScale, pixelStep);
+
+    if (myTicksAreValues) {
+        for (const auto& point : myTickValues) {
+            const double v = point->XValue();
+            if (v < myMin || v > myMax)
+                continue;
+            const double column = x + (v - myMin) * valueScale;
+            if (std::isfinite(column))
+                g.drawLine(toInteger(column), y, toInteger(column), y + h);
+        }
+        return;
+    }
+    double column = x;
+    chart::walkTicks(myMin, myMax, tickStep, [&](double) {
+        if (std::isfinite(column))
+            g.drawLine(toInteger(column), y, toInteger(column), y + h);
+        column += pixelStep;
+    });
+    g.drawLine(x + w, y, x + w, y + h);
+}
+
+void GTAxis::renderYGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
+{
+    const int L = h;
+    if (L == 0)
+        return;
+    double tickStep = 0;
+    double valueScale = 0;
+    double pixelStep = 0;
+    evenTicks(L, tickStep, valueScale, pixelStep);
+
+    if (myTicksAreValues) {
+        for (const auto& point : myTickValues) {
+            const double v = point->YValue();
+            if (v < myMin || v > myMax)
+                continue;
+            const double row = (y + h) - (v - myMin) * valueScale;
+            if (std::isfinite(row))
+                g.drawLine(x, toInteger(row), x + w, toInteger(row));
+        }
+        return;
+    }
+    double row = y + h;
+    chart::walkTicks(myMin, myMax, tickStep, [&](double) {
+        if (std::isfinite(row))
+            g.drawLine(x, toInteger(row), x + w, toInteger(row));
+        row -= pixelStep;
+    });
+    g.drawLine(x, y, x + w, y);
+}
+
+void GTAxis::renderBaseline(chart::GraphicsContext& g, int x, int y, int w, int h)
+{
+    if (!baseLineVisible())
+        return;
+    const QColor foreColor = g.foreColor();
+    const int penHeight = g.penHeight();
+    const int penWidth = g.penWidth();
+    g.setForeColor(myBaseLineColor);
+    const int pen = toInteger(myBaseLinePenSize * scaleFactor());
+    g.setPenHeight(pen);
+    g.setPenWidth(pen);
+    if (myType == 2)
+        renderXbaseLine(g, x, y, w, h);
+    else
+        renderYBaseline(g, x, y, w, h);
+    g.setForeColor(foreColor);
+    g.setPenHeight(penHeight);
+    g.setPenWidth(penWidth);
+}
+
+void GTAxis::renderXbaseLine(chart::GraphicsContext& g, int x, int y, int w, int h)
+{
+    // An empty range has no place for a baseline.
+    if (!myBaselineVisible || !(myMax - myMin != 0))
+        return;
+    const double p = x + (w / (myMax - myMin)) * (myBaseLine - myMin);
+    if (x <= p && p <= x + w)
+        g.drawLine(toInteger(p), y, toInteger(p), y + h);
+}
+
+void GTAxis::renderYBaseline(chart::GraphicsContext& g, int x, int y, int w, int h)
+{
+    if (!myBaselineVisible || !(myMax - myMin != 0))
+        return;
+    const double p = (y + h) - (h / (myMax - myMin)) * (myBaseLine - myMin);
+    if (y <= p && p <= y + h)
+        g.drawLine(x, toInteger(p), x + w, toInteger(p));
+}

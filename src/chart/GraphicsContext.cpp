@@ -1,0 +1,7 @@
+#include "chart/GraphicsContext.h"
+
+namespace chart {
+
+GraphicsContext::~GraphicsContext() = default;
+
+} // namespace chart
