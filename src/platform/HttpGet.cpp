@@ -54,16 +54,19 @@ void HttpGet::get(const QString& address, const QString& fileName)
     abandon();
     const QUrl url(address, QUrl::StrictMode);
     if (!isWebAddress(url)) {
-        failSoon(QNetworkReply::ProtocolUnknownError);
+        reportSoon([this] {
+            if (auto callback = onError)
+                callback(QNetworkReply::ProtocolUnknownError);
+        });
         return;
     }
-    // A folder of our own, made anew with a random name and closed to other
-    // users, so nobody can plant or redirect the file the body is written to.
-    folder_ = std::make_unique<QTemporaryDir>(Folders::temporaryFolder() + QStringLiteral("/Quillbook-XXXXXX"));
-    file_.setFileName(folder_->isValid() ? folder_->filePath(fileName) : QString());
-    if (!folder_->isValid() || !file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!makeDownloadFile(fileName)) {
+        // Nowhere to keep a body: the GET ends as a download without a file.
         removeDownload();
-        failSoon(QNetworkReply::UnknownNetworkError);
+        reportSoon([this, address] {
+            if (auto callback = onDownloadComplete)
+                callback(address, 0, Headers(), QString());
+        });
         return;
     }
 
@@ -76,6 +79,21 @@ void HttpGet::get(const QString& address, const QString& fileName)
     connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpGet::checkAnnouncedSize);
     connect(reply_, &QIODevice::readyRead, this, &HttpGet::takeData);
     connect(reply_, &QNetworkReply::finished, this, &HttpGet::finished);
+}
+
+bool HttpGet::makeDownloadFile(const QString& fileName)
+{
+    // The temporary folder reads as empty when it does not exist.
+    const QString temporary = Folders::temporaryFolder();
+    if (temporary.isEmpty())
+        return false;
+    // A folder of our own, made anew with a random name and closed to other
+    // users, so nobody can plant or redirect the file the body is written to.
+    folder_ = std::make_unique<QTemporaryDir>(temporary + QStringLiteral("/Quillbook-XXXXXX"));
+    if (!folder_->isValid())
+        return false;
+    file_.setFileName(folder_->filePath(fileName));
+    return file_.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
 void HttpGet::abandon()
@@ -100,15 +118,13 @@ void HttpGet::removeDownload()
     tooLarge_ = false;
 }
 
-void HttpGet::failSoon(int code)
+void HttpGet::reportSoon(std::function<void()> report)
 {
-    // The error arrives on the event loop like any other outcome; a new GET
+    // The outcome arrives on the event loop like any other; a new GET
     // started before then makes it void.
-    QTimer::singleShot(0, this, [this, code, generation = generation_] {
-        if (generation != generation_)
-            return;
-        if (auto callback = onError)
-            callback(code);
+    QTimer::singleShot(0, this, [this, report = std::move(report), generation = generation_] {
+        if (generation == generation_)
+            report();
     });
 }
 

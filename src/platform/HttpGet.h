@@ -27,7 +27,8 @@ namespace platform {
 // Any reply with an HTTP status is a completed download, an error page
 // included; only a transfer that brought no answer (no connection, a time-out,
 // a redirect from https to http, too many redirects) is an error. A body
-// larger than the size limit is a completed download without a file.
+// larger than the size limit, or one that cannot be stored here, is a
+// completed download without a file.
 //
 // The file and its folder live until onDownloadComplete returns, and no
 // longer: they are removed after it, before onError, when a new GET starts
@@ -58,9 +59,10 @@ public:
     int maximumRedirects = 5;
 
 private:
+    bool makeDownloadFile(const QString& fileName);
     void abandon();
     void removeDownload();
-    void failSoon(int code);
+    void reportSoon(std::function<void()> report);
     void takeData();
     void checkAnnouncedSize();
     void finished();

@@ -33,6 +33,7 @@ void VersionCheckSocket::Event_DownloadComplete(const QString&, int, const Heade
             newVersionWindow& notice = newVersionWindow::instance();
             notice.StaticText1().setText(QStringLiteral("There is a newer version of ") + VersionCheck::theAppName
                                          + QStringLiteral(" available. Would you like to download it now?"));
+            // Nothing of this object is used after the notice: the main window may have gone meanwhile.
             platform::interaction().showModal(notice);
         }
     }

@@ -254,6 +254,18 @@ TEST_F(VersionCheckTest, ABodyTooLargeForAVersionFileShowsNothing)
     }
 }
 
+TEST_F(VersionCheckTest, ATemporaryFolderThatCannotHoldTheDownloadShowsNothing)
+{
+    qputenv("TMPDIR", QFile::encodeName(temporary.filePath(QStringLiteral("missing/folder"))));
+    server.answer.body = "Quillbook\n1.9\n";
+    VersionCheck::doVersionCheck(server.address());
+    QTest::qWait(100);
+    EXPECT_TRUE(server.paths.isEmpty());
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_TRUE(scripted().messages.isEmpty());
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u',').toStdString();
+}
+
 TEST_F(VersionCheckTest, ARefusedConnectionShowsTheMessageOnce)
 {
     checkAt(testsupport::refusingAddress());
@@ -294,6 +306,11 @@ TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteWhenItOpens)
 {
     EXPECT_TRUE(Site::versionFile().startsWith(QStringLiteral("https://")));
     EXPECT_TRUE(Site::versionFile().endsWith(QStringLiteral("/VersionInfo/QuillbookVersion.txt")));
+    // Start from a main window not yet made, also when the tests share one process.
+    if (Window1::hasInstance())
+        delete &Window1::instance();
+    testsupport::localNetwork().requests.clear();
+    scripted().reset();
     Window1& window = Window1::instance();
     EXPECT_TRUE(window.VersionCheckSocket1().isRunning());
     EXPECT_EQ(testsupport::localNetwork().requests, QList<QUrl>{QUrl(Site::versionFile())});
