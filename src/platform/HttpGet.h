@@ -14,7 +14,6 @@
 #include <memory>
 
 class QNetworkAccessManager;
-
 class QTemporaryDir;
 
 namespace platform {
@@ -46,7 +45,7 @@ public:
     void get(const QString& address, const QString& fileName);
     bool isRunning() const { return reply_ != nullptr; }
 
-    // The URL asked for, the HTTP status (0 when the reply had none), the
+    // The URL the body came from (after redirects), the HTTP status (0 when the reply had none), the
     // response headers and the file; an empty file name when the body was
     // dropped.
     std::function<void(const QString& url, int status, const Headers& headers, const QString& file)> onDownloadComplete;
