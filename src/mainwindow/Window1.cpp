@@ -9,6 +9,8 @@
 #include "shell/Toolbar1.h"
 #include "shell/VersionCheckSocket.h"
 #include "shell/Globals.h"
+#include "shell/Site.h"
+#include "shell/VersionCheck.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -285,6 +287,7 @@ void Window1::contentResized()
 
 void Window1::Event_Open()
 {
+    VersionCheck::doVersionCheck(Site::versionFile());
     if (windowTop() < 50)
         setWindowTop(50);
     if (windowLeft() < 0)

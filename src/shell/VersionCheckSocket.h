@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QObject>
+#include "platform/HttpGet.h"
 
 // The HTTP client of the update check; the main window holds the one instance.
-class VersionCheckSocket : public QObject {
+class VersionCheckSocket : public platform::HttpGet {
     Q_OBJECT
 public:
-    explicit VersionCheckSocket(QObject* parent = nullptr) : QObject(parent) {}
+    explicit VersionCheckSocket(QObject* parent = nullptr);
+
+    void Event_DownloadComplete(const QString& url, int status, const Headers& headers, const QString& file);
+    void Event_Error(int code);
 };

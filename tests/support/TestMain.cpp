@@ -1,6 +1,7 @@
 // Every test program starts here: a temporary home of its own, en_US, UTC,
-// the offscreen platform and the scripted dialog seam, so results do not
-// depend on the machine.
+// the offscreen platform, the scripted dialog seam and a network that stays
+// on this machine, so results do not depend on the machine or the world.
+#include "support/LocalNetwork.h"
 #include "support/ScriptedInteraction.h"
 
 #include "platform/Folders.h"
@@ -39,5 +40,6 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     platform::Folders::setContentsFolder(QStringLiteral(QUILLBOOK_TEST_CONTENTS));
     testsupport::installScriptedInteraction();
+    testsupport::installLocalNetwork();
     return RUN_ALL_TESTS();
 }
