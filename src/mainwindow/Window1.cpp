@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTextCharFormat>
 
@@ -261,6 +262,13 @@ void Window1::setContentGeometry(int left, int top, int width, int height)
     width = std::clamp(width, kContentWidth, kContentWidth);
     height = std::clamp(height, kContentHeight, kMaximumHeight);
     setGeometry(left, top, width + chromeWidth, height + chromeHeight);
+    // A hidden window lays out its content only when shown; do it now, so the
+    // size just set reads back at once (the open handler restores the frame
+    // while the window is still hidden).
+    if (QLayout* frameLayout = layout()) {
+        frameLayout->invalidate();
+        frameLayout->activate();
+    }
 }
 
 void Window1::setWindowLeft(int left) { setContentGeometry(left, windowTop(), windowWidth(), windowHeight()); }
@@ -285,6 +293,9 @@ void Window1::contentResized()
 
 void Window1::Event_Open()
 {
+    getWindowData();
+    getHeadings();
+    getLogs();
     if (windowTop() < 50)
         setWindowTop(50);
     if (windowLeft() < 0)
@@ -302,5 +313,7 @@ void Window1::Timer1_Action()
 
 void Window1::Event_Close()
 {
+    saveLogs();
+    saveWindowData();
     App::instance().quit();
 }

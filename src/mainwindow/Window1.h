@@ -102,6 +102,18 @@ public:
     void Event_Close();
     void Timer1_Action();
 
+    // The logs with the journal, the window's frame and the headings, in
+    // their files of the data folder.
+    void saveLogs();
+    void getLogs();
+    void saveWindowData();
+    void getWindowData();
+    void getHeadings();
+    // The header band's four labels and the headings of day-table columns
+    // 1 to 9 take the texts in the headings file's order; texts the list
+    // lacks leave theirs as they are.
+    void applyHeadings(const QStringList& headings);
+
 protected:
     void closeEvent(QCloseEvent* event) override { closing(event); }
     bool eventFilter(QObject* watched, QEvent* event) override;
