@@ -222,6 +222,7 @@ void Window1::_CreateControls1()
     toolbar11_ = new Toolbar1(this);
     toolbar11_->setObjectName(QStringLiteral("Toolbar11"));
     addToolBar(Qt::TopToolBarArea, toolbar11_);
+    toolbar11_->onAction = [this](QAction& item) { Toolbar11_Action(item); };
 
     timer1_ = new platform::Timer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -16,6 +16,7 @@
 #include <array>
 
 class AutoButton;
+class QAction;
 class Toolbar1;
 class VersionCheckSocket;
 
@@ -113,6 +114,8 @@ public:
     // 1 to 9 take the texts in the headings file's order; texts the list
     // lacks leave theirs as they are.
     void applyHeadings(const QStringList& headings);
+
+    void Toolbar11_Action(QAction& item);
 
 protected:
     void closeEvent(QCloseEvent* event) override { closing(event); }
