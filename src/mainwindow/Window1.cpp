@@ -112,6 +112,7 @@ void Window1::_CreateControls0()
     journalFld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     journalFld_->setTabChangesFocus(true);
     journalFld_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
+    connect(journalFld_, &QPlainTextEdit::textChanged, this, [this] { JournalFld_TextChange(); });
 
     autoButton13_ = journalButton(QStringLiteral("AutoButton13"), {185, 342, 32, 36}, QStringLiteral("cal2.tiff"),
                                   QStringLiteral("Add date to journal"));
@@ -119,6 +120,9 @@ void Window1::_CreateControls0()
                                   QStringLiteral("Print journal"));
     autoButton15_ = journalButton(QStringLiteral("AutoButton15"), {183, 415, 39, 33}, QStringLiteral("saveSource2.tiff"),
                                   QStringLiteral("Save journal"));
+    autoButton13_->Action = [this] { AutoButton13_Action(); };
+    autoButton14_->Action = [this] { AutoButton14_Action(); };
+    autoButton15_->Action = [this] { AutoButton15_Action(); };
 
     versionCheckSocket1_ = new VersionCheckSocket(this);
     versionCheckSocket1_->setObjectName(QStringLiteral("VersionCheckSocket1"));

@@ -115,6 +115,14 @@ public:
     // lacks leave theirs as they are.
     void applyHeadings(const QStringList& headings);
 
+    // The journal tab.
+    void JournalFld_TextChange();
+    void AutoButton13_Action();
+    void AutoButton14_Action();
+    void AutoButton15_Action();
+    void PrintLog(QPlainTextEdit& area);
+    void SaveToDisk(QPlainTextEdit& area, const QString& prompt);
+
     void Toolbar11_Action(QAction& item);
 
 protected:
