@@ -44,9 +44,11 @@ QLineEdit* EditHeadings::textField(int number, const QRect& geometry, const QStr
     auto* created = new QLineEdit(text, this);
     created->setObjectName(QStringLiteral("TextField%1").arg(number));
     created->setGeometry(geometry);
-    created->setFont(systemFont());
+    // The size the main window shows the headings at, so a default heading
+    // such as "Before Bed" fits its field whole in the desktop's wider face.
+    created->setFont(platform::font(QStringLiteral("System"), 12));
     created->setAlignment(alignment | Qt::AlignVCenter);
-    created->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
+    created->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; padding: 0px; }"));
     textField_[size_t(number)] = created;
     return created;
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/Window1.h"
+#include "shell/App.h"
 #include "shell/Globals.h"
 #include "shell/LogsFile.h"
 
@@ -149,4 +150,14 @@ TEST(Headings, ShortFileChangesOnlyTheHeadingsItHolds)
     EXPECT_EQ(window.StaticText20().text(), QStringLiteral("Weight"));
     EXPECT_EQ(window.ListBox1().heading(1), QStringLiteral("Before"));
     EXPECT_EQ(window.ListBox1().heading(9), QStringLiteral("Weight"));
+}
+
+TEST(LogsFile, QuittingTheProgramSavesTheJournalAndFrame)
+{
+    Window1& window = Window1::instance();
+    window.Timer1_Action();
+    window.JournalFld().setPlainText(QStringLiteral("written\nbefore quitting"));
+    App::instance().quit();
+    EXPECT_EQ(dataFileBytesNamed(QStringLiteral("BKYLogData")), QByteArray("@#@@#@written$%$before quitting@#@\n"));
+    EXPECT_FALSE(dataFileBytesNamed(QStringLiteral("BKYWindowData")).isEmpty());
 }
