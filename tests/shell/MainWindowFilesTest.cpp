@@ -48,7 +48,8 @@ TEST(LogsFile, MultiLineTextsStayOnOneLineAndComeBack)
 TEST(LogsFile, SeparatorsInsideTextsDoNotShiftLaterFields)
 {
     const LogsFile::LogTexts texts{QStringLiteral("ran @#@ 5 km"), QStringLiteral("ends with @#"),
-                                   QStringLiteral("@#@\n@#@"), QStringLiteral("last@")};
+                                   QStringLiteral("@#@\n@#@"),
+                                   QStringLiteral("last@") + QChar(0xFDD0)};
     EXPECT_EQ(LogsFile::readLogsLine(LogsFile::logsLine(texts)), texts);
 
     LogsFile::toGlobals(texts);
