@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTextCharFormat>
 
@@ -113,6 +114,7 @@ void Window1::_CreateControls0()
     journalFld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     journalFld_->setTabChangesFocus(true);
     journalFld_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
+    connect(journalFld_, &QPlainTextEdit::textChanged, this, [this] { JournalFld_TextChange(); });
 
     autoButton13_ = journalButton(QStringLiteral("AutoButton13"), {185, 342, 32, 36}, QStringLiteral("cal2.tiff"),
                                   QStringLiteral("Add date to journal"));
@@ -120,6 +122,9 @@ void Window1::_CreateControls0()
                                   QStringLiteral("Print journal"));
     autoButton15_ = journalButton(QStringLiteral("AutoButton15"), {183, 415, 39, 33}, QStringLiteral("saveSource2.tiff"),
                                   QStringLiteral("Save journal"));
+    autoButton13_->Action = [this] { AutoButton13_Action(); };
+    autoButton14_->Action = [this] { AutoButton14_Action(); };
+    autoButton15_->Action = [this] { AutoButton15_Action(); };
 
     versionCheckSocket1_ = new VersionCheckSocket(this);
     versionCheckSocket1_->setObjectName(QStringLiteral("VersionCheckSocket1"));
@@ -223,6 +228,7 @@ void Window1::_CreateControls1()
     toolbar11_ = new Toolbar1(this);
     toolbar11_->setObjectName(QStringLiteral("Toolbar11"));
     addToolBar(Qt::TopToolBarArea, toolbar11_);
+    toolbar11_->onAction = [this](QAction& item) { Toolbar11_Action(item); };
 
     timer1_ = new platform::Timer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -263,6 +269,13 @@ void Window1::setContentGeometry(int left, int top, int width, int height)
     width = std::clamp(width, kContentWidth, kContentWidth);
     height = std::clamp(height, kContentHeight, kMaximumHeight);
     setGeometry(left, top, width + chromeWidth, height + chromeHeight);
+    // A hidden window lays out its content only when shown; do it now, so the
+    // size just set reads back at once (the open handler restores the frame
+    // while the window is still hidden).
+    if (QLayout* frameLayout = layout()) {
+        frameLayout->invalidate();
+        frameLayout->activate();
+    }
 }
 
 void Window1::setWindowLeft(int left) { setContentGeometry(left, windowTop(), windowWidth(), windowHeight()); }
@@ -287,6 +300,9 @@ void Window1::contentResized()
 
 void Window1::Event_Open()
 {
+    getWindowData();
+    getHeadings();
+    getLogs();
     VersionCheck::doVersionCheck(Site::versionFile());
     if (windowTop() < 50)
         setWindowTop(50);
@@ -305,5 +321,7 @@ void Window1::Timer1_Action()
 
 void Window1::Event_Close()
 {
+    saveLogs();
+    saveWindowData();
     App::instance().quit();
 }

@@ -16,6 +16,7 @@
 #include <array>
 
 class AutoButton;
+class QAction;
 class Toolbar1;
 class VersionCheckSocket;
 
@@ -101,6 +102,28 @@ public:
     void Event_Open();
     void Event_Close();
     void Timer1_Action();
+
+    // The logs with the journal, the window's frame and the headings, in
+    // their files of the data folder.
+    void saveLogs();
+    void getLogs();
+    void saveWindowData();
+    void getWindowData();
+    void getHeadings();
+    // The header band's four labels and the headings of day-table columns
+    // 1 to 9 take the texts in the headings file's order; texts the list
+    // lacks leave theirs as they are.
+    void applyHeadings(const QStringList& headings);
+
+    // The journal tab.
+    void JournalFld_TextChange();
+    void AutoButton13_Action();
+    void AutoButton14_Action();
+    void AutoButton15_Action();
+    void PrintLog(QPlainTextEdit& area);
+    void SaveToDisk(QPlainTextEdit& area, const QString& prompt);
+
+    void Toolbar11_Action(QAction& item);
 
 protected:
     void closeEvent(QCloseEvent* event) override { closing(event); }

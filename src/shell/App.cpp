@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "averages/PrefsWindow.h"
 #include "mainwindow/Window1.h"
 #include "platform/FileOperations.h"
 #include "platform/Folders.h"
@@ -135,6 +136,10 @@ bool App::FileAboutBrackenly_Action()
 
 bool App::FilePreferences_Action()
 {
+    PrefsWindow& preferences = PrefsWindow::instance();
+    preferences.show();
+    preferences.raise();
+    preferences.activateWindow();
     return false;
 }
 

@@ -1,7 +1,8 @@
+#include "mainwindow/Window1.h"
 #include "shell/Globals.h"
 #include "shell/PrefsModule.h"
 
-#include "platform/TextFile.h"
+#include "support/DataFiles.h"
 
 #include <QFile>
 
@@ -12,89 +13,77 @@ struct Settings {
     bool lights;
     double over, caution, low, under;
     bool meds, exercise, food;
+
+    static Settings current()
+    {
+        using namespace Globals;
+        return {gShowIndicators, gOver, gCaution, gLow, gUnder, gIncludeMeds, gIncludeExercise, gIncludeFood};
+    }
+    bool operator==(const Settings&) const = default;
 };
 
-Settings current()
+void PrintTo(const Settings& s, std::ostream* out)
 {
-    return {Globals::gShowIndicators, Globals::gOver, Globals::gCaution, Globals::gLow, Globals::gUnder,
-            Globals::gIncludeMeds, Globals::gIncludeExercise, Globals::gIncludeFood};
+    *out << s.lights << " " << s.over << " " << s.caution << " " << s.low << " " << s.under << " " << s.meds << " "
+         << s.exercise << " " << s.food;
 }
 
-void expectSettings(const Settings& actual, const Settings& expected, const char* name)
+void writePreferences(const QByteArray& bytes)
 {
-    EXPECT_EQ(actual.lights, expected.lights) << name;
-    EXPECT_EQ(actual.over, expected.over) << name;
-    EXPECT_EQ(actual.caution, expected.caution) << name;
-    EXPECT_EQ(actual.low, expected.low) << name;
-    EXPECT_EQ(actual.under, expected.under) << name;
-    EXPECT_EQ(actual.meds, expected.meds) << name;
-    EXPECT_EQ(actual.exercise, expected.exercise) << name;
-    EXPECT_EQ(actual.food, expected.food) << name;
+    platform::Folders::ensureFolder(platform::Folders::preferencesFolder());
+    QFile file(PrefsModule::preferencesFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 } // namespace
 
-TEST(PreferencesFile, ReadsEightLinesAsTheFileGivesThem)
+TEST(PreferencesFile, ReadsEachLineAsItsSetting)
 {
-    const struct {
-        const char* name;
-        QStringList lines;
-        Settings expected;
-    } cases[] = {
-        {"empty file", {}, {false, 0, 0, 0, 0, false, false, false}},
-        {"all given", {"false", "12.5", "8", "4", "2.5", "true", "false", "true"}, {false, 12.5, 8, 4, 2.5, true, false, true}},
-        {"letters for a threshold", {"true", "abc", "9", "5", "3", "false", "false", "false"}, {true, 0, 9, 5, 3, false, false, false}},
-        {"short file", {"true", "13"}, {true, 13, 0, 0, 0, false, false, false}},
-        {"case of true", {"True", "13", "9", "5", "3", "TRUE", "yes", "1"}, {false, 13, 9, 5, 3, false, false, false}},
-        {"numbers with trailing text", {"true", "14 mmol", "9.5x", "5", "3"}, {true, 14, 9.5, 5, 3, false, false, false}},
-        {"lines after the eighth", {"true", "13", "9", "5", "3", "true", "true", "true", "false", "junk"}, {true, 13, 9, 5, 3, true, true, true}},
+    const struct { const char* file; Settings settings; } cases[] = {
+        {"", {false, 0, 0, 0, 0, false, false, false}},
+        {"false\n12.5\n8\n4\n2.5\ntrue\nfalse\ntrue\n", {false, 12.5, 8, 4, 2.5, true, false, true}},
+        {"true\nabc\n9\n5\n3\n", {true, 0, 9, 5, 3, false, false, false}},
+        {"true\r\n14mmol\r\n9\r\n5\r\n3\r\nfalse\r\ntrue\r\nfalse\r\nextra\r\n", {true, 14, 9, 5, 3, false, true, false}},
+        {"TRUE\n13\n9\n5\n3\nyes\n", {false, 13, 9, 5, 3, false, false, false}},
     };
     for (const auto& c : cases) {
         Globals::resetToDefaults();
-        PrefsModule::readPreferenceLines(c.lines);
-        expectSettings(current(), c.expected, c.name);
+        writePreferences(c.file);
+        PrefsModule::getPrefs();
+        EXPECT_EQ(Settings::current(), c.settings) << c.file;
+        EXPECT_FALSE(Window1::instance().isVisible());
+        EXPECT_EQ(Window1::instance().Timer1().mode(), 1);
     }
-}
-
-TEST(PreferencesFile, PrintOptionsAreOnlyEverSwitchedOn)
-{
-    Globals::resetToDefaults();
-    Globals::gIncludeFood = true;
-    PrefsModule::readPreferenceLines({"true", "13", "9", "5", "3", "false", "false", "false"});
-    EXPECT_TRUE(Globals::gIncludeFood);
-}
-
-TEST(PreferencesFile, WritesAndReadsBackTheSameSettings)
-{
-    Globals::resetToDefaults();
-    Globals::gShowIndicators = false;
-    Globals::gOver = 13;
-    Globals::gCaution = 7.5;
-    Globals::gLow = 0.1 + 0.2;   // a value whose shortest text has many digits
-    Globals::gUnder = 180;
-    Globals::gIncludeMeds = true;
-    Globals::gIncludeFood = true;
-    const Settings written = current();
-    PrefsModule::savePrefs();
-
-    QFile file(PrefsModule::preferencesFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("false\n13\n7.5\n0.30000000000000004\n180\ntrue\nfalse\ntrue\n"));
-    file.close();
-
-    Globals::resetToDefaults();
-    auto stream = platform::TextInputStream::open(PrefsModule::preferencesFile());
-    ASSERT_TRUE(stream.has_value());
-    QStringList lines;
-    for (int i = 0; i < 8; ++i)
-        lines << stream->readLine();
-    PrefsModule::readPreferenceLines(lines);
-    expectSettings(current(), written, "round trip");
 }
 
 TEST(PreferencesFile, NoFileKeepsTheDefaults)
 {
-    Globals::resetToDefaults();
-    QFile::remove(PrefsModule::preferencesFile());
     PrefsModule::getPrefs();
-    expectSettings(current(), {true, 13, 9, 5, 3, false, false, false}, "no file");
+    EXPECT_EQ(Settings::current(), (Settings{true, 13, 9, 5, 3, false, false, false}));
+}
+
+TEST(PreferencesFile, WritesEightLinesThatReadBackTheSame)
+{
+    const Settings written{false, 7.5, 0.1 + 0.2, 1.0 / 3.0, 2, true, false, true};
+    Globals::gShowIndicators = written.lights;
+    Globals::gOver = written.over;
+    Globals::gCaution = written.caution;
+    Globals::gLow = written.low;
+    Globals::gUnder = written.under;
+    Globals::gIncludeMeds = written.meds;
+    Globals::gIncludeFood = written.food;
+    PrefsModule::savePrefs();
+    EXPECT_EQ(testsupport::dataFileBytes(PrefsModule::preferencesFile()),
+              QByteArray("false\n7.5\n0.30000000000000004\n0.3333333333333333\n2\ntrue\nfalse\ntrue\n"));
+    Globals::resetToDefaults();
+    PrefsModule::getPrefs();
+    EXPECT_EQ(Settings::current(), written);
+}
+
+TEST(PreferencesFile, PrintOptionsAreOnlyEverSwitchedOn)
+{
+    Globals::gIncludeFood = true;
+    writePreferences("true\n13\n9\n5\n3\nfalse\nfalse\nfalse\n");
+    PrefsModule::getPrefs();
+    EXPECT_TRUE(Globals::gIncludeFood);
 }

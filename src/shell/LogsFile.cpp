@@ -1,0 +1,59 @@
+#include "shell/LogsFile.h"
+
+#include "platform/Folders.h"
+#include "platform/TextFile.h"
+#include "shell/Globals.h"
+#include "shell/RecordText.h"
+
+namespace LogsFile {
+
+QString fileName()
+{
+    return platform::Folders::dataFile(QStringLiteral("BKYLogData"));
+}
+
+QString logsLine(const LogTexts& texts)
+{
+    using RecordText::markLineBreaks;
+    return RecordText::joinFields({markLineBreaks(texts.exercise), markLineBreaks(texts.food),
+                                   markLineBreaks(texts.journal), markLineBreaks(texts.medication)});
+}
+
+LogTexts readLogsLine(QStringView line)
+{
+    const QStringList fields = RecordText::splitFields(line, 4);
+    using RecordText::restoreLineBreaks;
+    return {restoreLineBreaks(fields[0]), restoreLineBreaks(fields[1]), restoreLineBreaks(fields[2]),
+            restoreLineBreaks(fields[3])};
+}
+
+LogTexts fromGlobals()
+{
+    return {Globals::gExercise, Globals::gFood, Globals::gJournal, Globals::gMedication};
+}
+
+void toGlobals(const LogTexts& texts)
+{
+    Globals::gExercise = texts.exercise;
+    Globals::gFood = texts.food;
+    Globals::gJournal = texts.journal;
+    Globals::gMedication = texts.medication;
+}
+
+bool save(const LogTexts& texts)
+{
+    if (!platform::Folders::ensureDataFolder())
+        return false;
+    return platform::saveLines(fileName(), {logsLine(texts)});
+}
+
+bool load(LogTexts& texts)
+{
+    auto stream = platform::TextInputStream::open(fileName());
+    if (!stream)
+        return false;
+    texts = readLogsLine(stream->readLine());
+    return true;
+}
+
+} // namespace LogsFile

@@ -1,0 +1,105 @@
+#include "shell/RecordText.h"
+
+namespace RecordText {
+
+namespace {
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+QString replaceLineBreaks(QStringView text, QStringView replacement)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text[i])) {
+            result.append(text[i]);
+            continue;
+        }
+        // CR LF is one line break, not two.
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        result.append(replacement);
+    }
+    return result;
+}
+} // namespace
+
+QString markLineBreaks(QStringView text)
+{
+    return replaceLineBreaks(text, lineBreakMarker);
+}
+
+QString restoreLineBreaks(QStringView text)
+{
+    return text.toString().replace(lineBreakMarker.toString(), QStringLiteral("\n"));
+}
+
+QString withoutLineBreaks(QStringView text)
+{
+    return replaceLineBreaks(text, u" ");
+}
+
+QString escapeField(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        result.append(c);
+        if (c == escapeCharacter)
+            result.append(escapeCharacter);
+        else if (c == u'@' && i + 1 < text.size() && text[i + 1] == u'#')
+            result.append(escapeCharacter);
+    }
+    return result;
+}
+
+QString unescapeField(QStringView field)
+{
+    QString result;
+    result.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != escapeCharacter) {
+            result.append(field[i]);
+            continue;
+        }
+        // A doubled escape is the character itself; a single one only broke an "@#".
+        if (i + 1 < field.size() && field[i + 1] == escapeCharacter) {
+            result.append(escapeCharacter);
+            ++i;
+        }
+    }
+    return result;
+}
+
+QString joinFields(const QStringList& texts)
+{
+    QStringList escaped;
+    escaped.reserve(texts.size());
+    for (const QString& text : texts)
+        escaped << escapeField(text);
+    return escaped.join(fieldSeparator);
+}
+
+QStringList splitFields(QStringView line, int count)
+{
+    QStringList fields;
+    fields.reserve(count);
+    qsizetype start = 0;
+    while (fields.size() < count) {
+        if (start > line.size()) {
+            fields << QString();
+            continue;
+        }
+        qsizetype end = line.indexOf(fieldSeparator, start);
+        if (end < 0)
+            end = line.size();
+        fields << unescapeField(line.sliced(start, end - start));
+        start = end + fieldSeparator.size();
+    }
+    return fields;
+}
+
+} // namespace RecordText

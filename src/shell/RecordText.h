@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The pieces every record file shares: fields joined by "@#@" on one line,
+// and "$%$" standing for each line break of a multi-line text.
+//
+// The files have no escaping, so a text holding "@#@" once split into two
+// fields and shifted every later one. Writers now put the escape character
+// U+FDD0 between the "@" and "#" of every "@#" and double any U+FDD0 the text
+// holds; readers undo both. U+FDD0 is a Unicode noncharacter, reserved for a
+// program's internal use, so files written before this rule never hold it
+// and read back exactly as before.
+namespace RecordText {
+
+inline constexpr QStringView fieldSeparator = u"@#@";
+inline constexpr QStringView lineBreakMarker = u"$%$";
+inline constexpr QChar escapeCharacter = QChar(0xFDD0);
+
+// Every line break, whatever its form (CR LF, CR, LF, U+2028, U+2029), as "$%$".
+QString markLineBreaks(QStringView text);
+// Every "$%$" as a line feed, the line break of the program's text areas.
+QString restoreLineBreaks(QStringView text);
+// Every line break as one blank, for texts that must stay on one line.
+QString withoutLineBreaks(QStringView text);
+
+// A field's text made safe to join with "@#@", and back.
+QString escapeField(QStringView text);
+QString unescapeField(QStringView field);
+
+// The fields escaped and joined with "@#@".
+QString joinFields(const QStringList& texts);
+// The line's fields, unescaped: always count of them, a missing one empty,
+// those after the count ignored.
+QStringList splitFields(QStringView line, int count);
+
+} // namespace RecordText

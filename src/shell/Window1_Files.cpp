@@ -1,0 +1,83 @@
+// The main window's small files: the logs with the journal, the window's
+// frame, and the headings it shows.
+#include "mainwindow/Window1.h"
+
+#include "averages/HeadingsFile.h"
+#include "platform/Folders.h"
+#include "platform/NumberText.h"
+#include "platform/TextFile.h"
+#include "shell/Globals.h"
+#include "shell/LogsFile.h"
+
+#include <cmath>
+#include <algorithm>
+
+namespace {
+QString windowDataFile()
+{
+    return platform::Folders::dataFile(QStringLiteral("BKYWindowData"));
+}
+
+// A stored number as a whole number of pixels; text that is no number gives 0.
+// A million pixels either way is beyond any screen and keeps the window's
+// rectangle arithmetic from overflowing on a damaged file.
+int wholeNumber(const QString& line)
+{
+    const double limit = 1e6;
+    return int(std::clamp(std::round(platform::numberOf(line)), -limit, limit));
+}
+} // namespace
+
+void Window1::saveLogs()
+{
+    LogsFile::save(LogsFile::fromGlobals());
+}
+
+void Window1::getLogs()
+{
+    LogsFile::LogTexts texts;
+    if (!LogsFile::load(texts))
+        return;
+    LogsFile::toGlobals(texts);
+    JournalFld().setPlainText(texts.journal);
+}
+
+void Window1::saveWindowData()
+{
+    if (!platform::Folders::ensureDataFolder())
+        return;
+    platform::saveLines(windowDataFile(), {QString::number(windowLeft()), QString::number(windowTop()),
+                                           QString::number(windowWidth()), QString::number(windowHeight())});
+}
+
+void Window1::getWindowData()
+{
+    auto stream = platform::TextInputStream::open(windowDataFile());
+    if (!stream)
+        return;
+    const int left = wholeNumber(stream->readLine());
+    const int top = wholeNumber(stream->readLine());
+    const int width = wholeNumber(stream->readLine());
+    const int height = wholeNumber(stream->readLine());
+    setWindowLeft(left);
+    setWindowTop(top);
+    setWindowWidth(width);
+    setWindowHeight(height);
+}
+
+void Window1::getHeadings()
+{
+    if (const auto headings = HeadingsFile::read())
+        applyHeadings(*headings);
+}
+
+void Window1::applyHeadings(const QStringList& headings)
+{
+    QLabel* labels[] = {&StaticText13(), &StaticText14(), &StaticText15(), &StaticText20()};
+    for (int i = 0; i < headings.size() && i < HeadingsFile::headingCount; ++i) {
+        if (i < 4)
+            labels[i]->setText(headings[i]);
+        else
+            ListBox1().setHeading(i - 3, headings[i]);
+    }
+}

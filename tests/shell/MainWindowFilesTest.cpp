@@ -1,0 +1,164 @@
+#include "mainwindow/Window1.h"
+#include "shell/App.h"
+#include "shell/Globals.h"
+#include "shell/LogsFile.h"
+
+#include "support/DataFiles.h"
+#include "support/Printers.h"
+
+#include <QHeaderView>
+
+#include <gtest/gtest.h>
+
+using testsupport::dataFileBytesNamed;
+using testsupport::writeDataFile;
+
+namespace {
+// Closes the main window (it saves its files), forgets the settings of the
+// run and builds the next main window, as the next start of the program does.
+Window1& reopenMainWindow()
+{
+    testsupport::closeWindow(Window1::instance());
+    Globals::resetToDefaults();
+    return Window1::instance();
+}
+
+const QString paragraph = QString(QChar(QChar::ParagraphSeparator));
+} // namespace
+
+TEST(LogsFile, MultiLineTextsStayOnOneLineAndComeBack)
+{
+    Globals::gExercise = QStringLiteral("walked\r\nswam");
+    Globals::gFood = QStringLiteral("soup\rbread") + paragraph + QStringLiteral("tea");
+    Globals::gJournal = QStringLiteral("Monday\nfelt fine\n");
+    Globals::gMedication = QStringLiteral("insulin");
+    Window1::instance().saveLogs();
+
+    EXPECT_EQ(dataFileBytesNamed(QStringLiteral("BKYLogData")),
+              QByteArray("walked$%$swam@#@soup$%$bread$%$tea@#@Monday$%$felt fine$%$@#@insulin\n"));
+
+    Window1& window = reopenMainWindow();
+    EXPECT_EQ(Globals::gExercise, QStringLiteral("walked\nswam"));
+    EXPECT_EQ(Globals::gFood, QStringLiteral("soup\nbread\ntea"));
+    EXPECT_EQ(Globals::gJournal, QStringLiteral("Monday\nfelt fine\n"));
+    EXPECT_EQ(Globals::gMedication, QStringLiteral("insulin"));
+    EXPECT_EQ(window.JournalFld().toPlainText(), QStringLiteral("Monday\nfelt fine\n"));
+}
+
+TEST(LogsFile, SeparatorsInsideTextsDoNotShiftLaterFields)
+{
+    const LogsFile::LogTexts texts{QStringLiteral("ran @#@ 5 km"), QStringLiteral("ends with @#"),
+                                   QStringLiteral("@#@\n@#@"),
+                                   QStringLiteral("last@") + QChar(0xFDD0)};
+    EXPECT_EQ(LogsFile::readLogsLine(LogsFile::logsLine(texts)), texts);
+
+    LogsFile::toGlobals(texts);
+    reopenMainWindow();
+    EXPECT_EQ(LogsFile::fromGlobals(), texts);
+}
+
+TEST(LogsFile, ReadsFilesOfTheFormerRules)
+{
+    const struct { QByteArray file; LogsFile::LogTexts texts; } cases[] = {
+        {"a$%$b@#@food@#@jour$%$nal@#@med\nignored@#@line\n",
+         {QStringLiteral("a\nb"), QStringLiteral("food"), QStringLiteral("jour\nnal"), QStringLiteral("med")}},
+        {"\nsecond line is never read\n", {}},
+        {"only exercise", {QStringLiteral("only exercise"), {}, {}, {}}},
+        {"1@#@2@#@3@#@4@#@5", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
+        {"typed $%$ marker@#@@#@@#@", {QStringLiteral("typed \n marker"), {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        Globals::gJournal = QStringLiteral("stale");
+        writeDataFile(QStringLiteral("BKYLogData"), c.file);
+        Window1::instance().getLogs();
+        EXPECT_EQ(LogsFile::fromGlobals(), c.texts) << c.file.toStdString();
+        EXPECT_EQ(Window1::instance().JournalFld().toPlainText(), c.texts.journal);
+    }
+}
+
+TEST(LogsFile, MissingFileLeavesTextsAlone)
+{
+    Globals::gFood = QStringLiteral("kept");
+    Window1& window = Window1::instance();
+    window.JournalFld().setPlainText(QStringLiteral("typed"));
+    window.getLogs();
+    EXPECT_EQ(Globals::gFood, QStringLiteral("kept"));
+    EXPECT_EQ(window.JournalFld().toPlainText(), QStringLiteral("typed"));
+}
+
+TEST(WindowData, FrameComesBackWhereItWasLeft)
+{
+    Window1& first = Window1::instance();
+    first.setWindowLeft(130);
+    first.setWindowTop(140);
+    first.setWindowHeight(600);
+    const QRect frame(first.windowLeft(), first.windowTop(), first.windowWidth(), first.windowHeight());
+    EXPECT_EQ(frame, QRect(130, 140, 746, 600));
+
+    // Several runs in a row: the window must not creep by its title bar.
+    for (int run = 0; run < 3; ++run) {
+        Window1& next = reopenMainWindow();
+        EXPECT_EQ(QRect(next.windowLeft(), next.windowTop(), next.windowWidth(), next.windowHeight()), frame);
+    }
+    EXPECT_EQ(dataFileBytesNamed(QStringLiteral("BKYWindowData")), QByteArray("130\n140\n746\n600\n"));
+}
+
+TEST(WindowData, OpenKeepsTheTopAtLeast50AndTheLeftAtLeast0)
+{
+    const struct { QByteArray file; QRect frame; } cases[] = {
+        {"-20\n10\n746\n500\n", {0, 50, 746, 500}},
+        {"-40\n20\n746\n490\n", {0, 50, 746, 490}},
+        {"0\n50\n746\n490\n", {0, 50, 746, 490}},
+        {"3000\n60\n746\n700\n", {3000, 60, 746, 700}},
+        // Missing lines and text that is no number read as 0, which the window's limits then correct.
+        {"200\n300\n", {200, 300, 746, 490}},
+        {"abc\n\n900\n10.6\n", {0, 50, 746, 490}},
+        {"99999999999\n-99999999999\n", {1000000, 50, 746, 490}},
+    };
+    for (const auto& c : cases) {
+        writeDataFile(QStringLiteral("BKYWindowData"), c.file);
+        Window1& window = Window1::instance();
+        window.Event_Open();
+        EXPECT_EQ(QRect(window.windowLeft(), window.windowTop(), window.windowWidth(), window.windowHeight()), c.frame)
+            << c.file.toStdString();
+    }
+}
+
+TEST(Headings, MainWindowTakesTheThirteenLinesOfTheFile)
+{
+    writeDataFile(QStringLiteral("QBKHeadings"),
+                  "Desayuno\r\nAlmuerzo\r\nCena\r\nPeso\r\nB1\r\nA1\r\nB2\r\nA2\r\nB3\r\nA3\r\nNight\r\nMean\r\nKg\r\nExtra\r\n");
+    Window1& window = Window1::instance();
+    window.getHeadings();
+    EXPECT_EQ(window.StaticText13().text(), QStringLiteral("Desayuno"));
+    EXPECT_EQ(window.StaticText14().text(), QStringLiteral("Almuerzo"));
+    EXPECT_EQ(window.StaticText15().text(), QStringLiteral("Cena"));
+    EXPECT_EQ(window.StaticText20().text(), QStringLiteral("Peso"));
+    const QStringList columns{QStringLiteral("Date"), QStringLiteral("B1"), QStringLiteral("A1"), QStringLiteral("B2"),
+                              QStringLiteral("A2"), QStringLiteral("B3"), QStringLiteral("A3"), QStringLiteral("Night"),
+                              QStringLiteral("Mean"), QStringLiteral("Kg"), QString()};
+    for (int column = 0; column < columns.size(); ++column)
+        EXPECT_EQ(window.ListBox1().heading(column), columns[column]) << column;
+}
+
+TEST(Headings, ShortFileChangesOnlyTheHeadingsItHolds)
+{
+    writeDataFile(QStringLiteral("QBKHeadings"), "Early\n\nLate");
+    Window1& window = Window1::instance();
+    EXPECT_EQ(window.StaticText13().text(), QStringLiteral("Early"));
+    EXPECT_EQ(window.StaticText14().text(), QString());
+    EXPECT_EQ(window.StaticText15().text(), QStringLiteral("Late"));
+    EXPECT_EQ(window.StaticText20().text(), QStringLiteral("Weight"));
+    EXPECT_EQ(window.ListBox1().heading(1), QStringLiteral("Before"));
+    EXPECT_EQ(window.ListBox1().heading(9), QStringLiteral("Weight"));
+}
+
+TEST(LogsFile, QuittingTheProgramSavesTheJournalAndFrame)
+{
+    Window1& window = Window1::instance();
+    window.Timer1_Action();
+    window.JournalFld().setPlainText(QStringLiteral("written\nbefore quitting"));
+    App::instance().quit();
+    EXPECT_EQ(dataFileBytesNamed(QStringLiteral("BKYLogData")), QByteArray("@#@@#@written$%$before quitting@#@\n"));
+    EXPECT_FALSE(dataFileBytesNamed(QStringLiteral("BKYWindowData")).isEmpty());
+}

@@ -1,0 +1,58 @@
+#include "shell/RecordText.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString escape = QString(RecordText::escapeCharacter);
+}
+
+TEST(RecordText, EveryFormOfLineBreakBecomesOneMarker)
+{
+    const struct { QString text; QString marked; } cases[] = {
+        {QStringLiteral("a\nb"), QStringLiteral("a$%$b")},
+        {QStringLiteral("a\rb"), QStringLiteral("a$%$b")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a$%$b")},
+        {QStringLiteral("a") + QChar(QChar::ParagraphSeparator) + QStringLiteral("b"), QStringLiteral("a$%$b")},
+        {QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"), QStringLiteral("a$%$b")},
+        {QStringLiteral("\n\r"), QStringLiteral("$%$$%$")},
+        {QStringLiteral("\r\n\r\n"), QStringLiteral("$%$$%$")},
+        {QStringLiteral("typed $%$ stays"), QStringLiteral("typed $%$ stays")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordText::markLineBreaks(c.text), c.marked) << c.text.toStdString();
+    EXPECT_EQ(RecordText::restoreLineBreaks(u"one$%$two$%$$%$"), QStringLiteral("one\ntwo\n\n"));
+    EXPECT_EQ(RecordText::withoutLineBreaks(u"Before\r\nlunch\n"), QStringLiteral("Before lunch "));
+}
+
+TEST(RecordText, AnyFieldTextComesBackFromItsLineUnchanged)
+{
+    const QString tricky[] = {
+        QString(), QStringLiteral("@#@"), QStringLiteral("a@#"), QStringLiteral("@"), QStringLiteral("#@x"),
+        QStringLiteral("@#@#@"), QStringLiteral("@@##@@"), QStringLiteral("#"), escape, escape + escape,
+        QStringLiteral("x") + escape + QStringLiteral("#"), QStringLiteral("@") + escape + QStringLiteral("#@"),
+        QStringLiteral("mail me@#1 @ home"), QStringLiteral("plain text"),
+    };
+    // Every text in every place of a four-field line, beside every other.
+    for (const QString& first : tricky) {
+        for (const QString& second : tricky) {
+            const QStringList fields{first, second, second, first};
+            const QString line = RecordText::joinFields(fields);
+            // Any reader that splits at "@#@" from the left finds four fields.
+            EXPECT_EQ(line.split(RecordText::fieldSeparator.toString()).size(), 4) << line.toStdString();
+            EXPECT_EQ(RecordText::splitFields(line, 4), fields) << line.toStdString();
+        }
+    }
+}
+
+TEST(RecordText, LinesWrittenWithoutTheEscapeReadAsBefore)
+{
+    EXPECT_EQ(RecordText::splitFields(u"a@#@b c@#@@#@d", 4),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b c"), QString(), QStringLiteral("d")}));
+    // Missing fields are empty; fields past the count are ignored.
+    EXPECT_EQ(RecordText::splitFields(u"only", 3), (QStringList{QStringLiteral("only"), QString(), QString()}));
+    EXPECT_EQ(RecordText::splitFields(u"", 2), (QStringList{QString(), QString()}));
+    EXPECT_EQ(RecordText::splitFields(u"1@#@2@#@3", 2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(RecordText::joinFields({QString(), QString(), QString(), QString()}), QStringLiteral("@#@@#@@#@"));
+}
