@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <span>
 
 // The texts of the day averages and of the averages row.
@@ -12,6 +13,9 @@ namespace Averages {
 // ("6.0", "6.5", "125.0"), or the empty text when it has none, so that a day
 // whose readings were all cleared keeps no stale Average.
 QString rowAverageText(std::span<const double> readings);
+// The two halves of it: the mean of the positive readings, if any, and its text.
+std::optional<double> rowAverage(std::span<const double> readings);
+QString rowAverageText(double average);
 
 // A label of the averages row: sum / count in the mask ("##.#", or "###.#"
 // for the weight), "0" appended to a text ending in "."; "00.0" when the

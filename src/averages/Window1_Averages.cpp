@@ -5,6 +5,8 @@
 #include "averages/IndicatorBands.h"
 #include "platform/NumberText.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -28,13 +30,26 @@ void Window1::doAverages()
 void Window1::doRowAverages()
 {
     platform::ListBox& list = *listBox1_;
+    // Rows with the same mean share their Average text: each distinct mean
+    // is written out once per pass and copied to the others.
+    QHash<double, int> rowOfAverage;
     for (const int row : list.takeChangedRows(averagesWatch_)) {
         if (row >= list.rowCount())
             continue;
         std::array<double, 7> readings;
         for (int column = 1; column <= 7; ++column)
             readings[size_t(column - 1)] = list.cellNumber(row, column);
-        list.setCell(row, kAverageColumn, Averages::rowAverageText(readings));
+        const std::optional<double> average = Averages::rowAverage(readings);
+        if (!average) {
+            list.setCell(row, kAverageColumn, QString());
+            continue;
+        }
+        if (const auto known = rowOfAverage.constFind(*average); known != rowOfAverage.constEnd()) {
+            list.copyCell(row, kAverageColumn, *known, kAverageColumn);
+            continue;
+        }
+        list.setCell(row, kAverageColumn, Averages::rowAverageText(*average));
+        rowOfAverage.insert(*average, row);
     }
     // The Averages just written are this pass's own work.
     list.takeChangedRows(averagesWatch_);

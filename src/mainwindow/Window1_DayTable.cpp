@@ -8,7 +8,9 @@
 #include "platform/Dates.h"
 #include "shell/Globals.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPoint>
 
 namespace {
 const int kDateColumn = 0;
@@ -56,17 +58,30 @@ void Window1::ListBox1_Open()
 }
 
 // Every key is rebuilt from its cell, as a full pass would; only the rows
-// changed since the last pass can give a different key, so only those are read.
+// changed since the last pass can give a different key, so only those are
+// read. Within a pass a key is built once per distinct text and then copied.
 void Window1::doSortColumns()
 {
     platform::ListBox& list = *listBox1_;
+    SortKeys::KeyText key;
+    const auto view = [&key] { return QStringView(key.constData(), key.size()); };
+    QHash<quint32, QPoint> keyCellOfText;
     for (const int row : list.takeChangedRows(sortKeysWatch_)) {
         if (row >= list.rowCount())
             continue;
-        if (const std::optional<QString> key = SortKeys::dateKeyOf(list.cell(row, kDateColumn)))
-            list.setCell(row, kDateKeyColumn, *key);
-        for (int column = 1; column <= kWeightColumn; ++column)
-            list.setCell(row, column + 10, SortKeys::readingKey(list.cell(row, column)));
+        if (SortKeys::dateKeyOf(list.cell(row, kDateColumn), key))
+            list.setCell(row, kDateKeyColumn, view());
+        for (int column = 1; column <= kWeightColumn; ++column) {
+            const quint32 text = list.cellTextId(row, column);
+            const auto known = keyCellOfText.constFind(text);
+            if (known != keyCellOfText.constEnd()) {
+                list.copyCell(row, column + 10, known->y(), known->x());
+                continue;
+            }
+            SortKeys::readingKey(list.cell(row, column), key);
+            list.setCell(row, column + 10, view());
+            keyCellOfText.insert(text, QPoint(column + 10, row));
+        }
     }
     // The date keys just written are this pass's own work, not a change to redo.
     list.takeChangedRows(sortKeysWatch_);

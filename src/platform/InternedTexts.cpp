@@ -7,13 +7,20 @@
 namespace platform {
 
 InternedTexts::InternedTexts()
-    : entries_(1), slots_(64, 0)
+    : entries_(1), slots_(64)
 {
 }
 
 quint32 InternedTexts::hashOf(QStringView text)
 {
-    return quint32(qHash(text, 0));
+    // FNV-1a over the UTF-16 units, then mixed: the texts are short.
+    quint32 hash = 2166136261u;
+    for (const QChar c : text)
+        hash = (hash ^ c.unicode()) * 16777619u;
+    hash ^= hash >> 15;
+    hash *= 0x2c1b3c6dU;
+    hash ^= hash >> 12;
+    return hash;
 }
 
 // The slot that holds the text, or the empty slot where it would go.
@@ -21,9 +28,8 @@ qsizetype InternedTexts::slotOf(QStringView text, quint32 hash) const
 {
     const qsizetype mask = qsizetype(slots_.size()) - 1;
     qsizetype slot = qsizetype(hash) & mask;
-    while (const Id id = slots_[size_t(slot)]) {
-        const Entry& entry = entries_[id];
-        if (entry.hash == hash && QStringView(entry.text) == text)
+    while (const Id id = slots_[size_t(slot)].id) {
+        if (slots_[size_t(slot)].hash == hash && QStringView(entries_[id].text) == text)
             return slot;
         slot = (slot + 1) & mask;
     }
@@ -34,12 +40,23 @@ InternedTexts::Id InternedTexts::acquire(QStringView text)
 {
     if (text.isEmpty())
         return 0;
+    if (text.size() > kLongestShared)
+        return newEntry(text, 0);
     const quint32 hash = hashOf(text);
     const qsizetype slot = slotOf(text, hash);
-    if (const Id found = slots_[size_t(slot)]) {
+    if (const Id found = slots_[size_t(slot)].id) {
         ++entries_[found].references;
         return found;
     }
+    const Id id = newEntry(text, hash);
+    slots_[size_t(slot)] = {id, hash};
+    if (++shared_ * 2 > qsizetype(slots_.size()))
+        grow();
+    return id;
+}
+
+InternedTexts::Id InternedTexts::newEntry(QStringView text, quint32 hash)
+{
     Id id;
     if (!freeIds_.empty()) {
         id = freeIds_.back();
@@ -53,10 +70,7 @@ InternedTexts::Id InternedTexts::acquire(QStringView text)
     entry.number = numberOf(text);
     entry.references = 1;
     entry.hash = hash;
-    slots_[size_t(slot)] = id;
     ++held_;
-    if (held_ * 2 > qsizetype(slots_.size()))
-        grow();
     return id;
 }
 
@@ -73,7 +87,10 @@ void InternedTexts::release(Id id)
     Entry& entry = entries_[id];
     if (--entry.references > 0)
         return;
-    eraseSlot(id);
+    if (entry.text.size() <= kLongestShared) {
+        eraseSlot(id);
+        --shared_;
+    }
     entry.text.clear();
     entry.number = 0;
     freeIds_.push_back(id);
@@ -83,10 +100,11 @@ void InternedTexts::release(Id id)
 void InternedTexts::insertSlot(Id id)
 {
     const qsizetype mask = qsizetype(slots_.size()) - 1;
-    qsizetype slot = qsizetype(entries_[id].hash) & mask;
-    while (slots_[size_t(slot)])
+    const quint32 hash = entries_[id].hash;
+    qsizetype slot = qsizetype(hash) & mask;
+    while (slots_[size_t(slot)].id)
         slot = (slot + 1) & mask;
-    slots_[size_t(slot)] = id;
+    slots_[size_t(slot)] = {id, hash};
 }
 
 // Removes the id and shifts the entries behind it back, so no probe chain breaks.
@@ -94,15 +112,15 @@ void InternedTexts::eraseSlot(Id id)
 {
     const qsizetype mask = qsizetype(slots_.size()) - 1;
     qsizetype hole = qsizetype(entries_[id].hash) & mask;
-    while (slots_[size_t(hole)] != id)
+    while (slots_[size_t(hole)].id != id)
         hole = (hole + 1) & mask;
     qsizetype next = hole;
     for (;;) {
         next = (next + 1) & mask;
-        const Id moving = slots_[size_t(next)];
-        if (!moving)
+        const Slot moving = slots_[size_t(next)];
+        if (!moving.id)
             break;
-        const qsizetype home = qsizetype(entries_[moving].hash) & mask;
+        const qsizetype home = qsizetype(moving.hash) & mask;
         // The entry may fill the hole only when its home lies cyclically
         // outside (hole, next].
         const bool homeBetween = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
@@ -111,16 +129,16 @@ void InternedTexts::eraseSlot(Id id)
             hole = next;
         }
     }
-    slots_[size_t(hole)] = 0;
+    slots_[size_t(hole)] = {};
 }
 
 void InternedTexts::grow()
 {
-    std::vector<Id> old(slots_.size() * 2, 0);
+    std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
-    for (const Id id : old)
-        if (id)
-            insertSlot(id);
+    for (const Slot slot : old)
+        if (slot.id)
+            insertSlot(slot.id);
 }
 
 } // namespace platform

@@ -8,10 +8,12 @@
 
 namespace platform {
 
-// Every distinct text once, shared by all who hold it, with its number read
-// once: a list of a hundred thousand days holds "120" or "0120" a thousand
-// times but stores it, and parses it, a single time. Id 0 is the empty text,
-// which is never counted or freed.
+// Every distinct short text once, shared by all who hold it, with its number
+// read once: a list of a hundred thousand days holds "120" or "0120" a
+// thousand times but stores it, and parses it, a single time. Longer texts
+// (dates, notes) are rarely equal and are stored each on its own, without
+// the cost of looking for a twin; so equal long texts may have different ids.
+// Id 0 is the empty text, which is never counted or freed.
 class InternedTexts {
 public:
     using Id = quint32;
@@ -44,7 +46,9 @@ private:
         quint32 hash = 0;
     };
 
+    static constexpr qsizetype kLongestShared = 6;
     static quint32 hashOf(QStringView text);
+    Id newEntry(QStringView text, quint32 hash);
     qsizetype slotOf(QStringView text, quint32 hash) const;
     void insertSlot(Id id);
     void eraseSlot(Id id);
@@ -52,9 +56,15 @@ private:
 
     std::deque<Entry> entries_;
     std::vector<Id> freeIds_;
-    // Open addressing with linear probing: each slot holds an id, 0 when empty.
-    std::vector<Id> slots_;
+    // Open addressing with linear probing: each slot holds an id (0 when
+    // empty) beside its text's hash, so a probe rarely reads an entry.
+    struct Slot {
+        Id id = 0;
+        quint32 hash = 0;
+    };
+    std::vector<Slot> slots_;
     qsizetype held_ = 0;
+    qsizetype shared_ = 0;
 };
 
 } // namespace platform

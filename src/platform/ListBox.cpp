@@ -96,8 +96,13 @@ public:
         const Id replaced = stored;
         stored = texts_.acquire(text);
         texts_.release(replaced);
+        cellChanged(row, column);
+    }
+
+    void cellChanged(int row, int column)
+    {
         if (numbers_.keeps(column))
-            numbers_.set(row, column, texts_.number(stored));
+            numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
         markChanged(row, column);
         // Nothing needs telling about a cell no one can see; a shown list
         // repaints what it shows.
@@ -105,6 +110,24 @@ public:
             const QModelIndex changed = index(row, column);
             emit dataChanged(changed, changed, {Qt::DisplayRole});
         }
+    }
+
+    Id textId(int row, int column) const { return inside(row, column) ? cells_[slot(row, column)] : 0; }
+
+    void copyCell(int row, int column, int fromRow, int fromColumn)
+    {
+        if (!inside(row, column) || !inside(fromRow, fromColumn))
+            return;
+        const Id id = cells_[slot(fromRow, fromColumn)];
+        if (cells_[slot(row, column)] == id)
+            return;
+        if (texts_.text(cells_[slot(row, column)]) == texts_.text(id))
+            return;
+        texts_.retain(id);
+        const Id replaced = cells_[slot(row, column)];
+        cells_[slot(row, column)] = id;
+        texts_.release(replaced);
+        cellChanged(row, column);
     }
 
     // Appends cells.size() / perRow rows, row after row; further cells are empty.
@@ -224,9 +247,18 @@ public:
         }
         std::sort(distinct.begin(), distinct.end(),
                   [&](Id a, Id b) { return QString::compare(texts_.text(a), texts_.text(b)) < 0; });
-        for (size_t rank = 0; rank < distinct.size(); ++rank)
-            rankOfId[distinct[rank]] = ascending ? int(rank) : int(distinct.size() - 1 - rank);
-        std::vector<int> firstOfRank(distinct.size() + 1, 0);
+        // Long texts are not shared, so two ids may hold one text: they rank alike.
+        int ranks = 0;
+        for (size_t i = 0; i < distinct.size(); ++i) {
+            if (i > 0 && texts_.text(distinct[i]) != texts_.text(distinct[i - 1]))
+                ++ranks;
+            rankOfId[distinct[i]] = ranks;
+        }
+        ++ranks;
+        if (!ascending)
+            for (const Id id : distinct)
+                rankOfId[id] = ranks - 1 - rankOfId[id];
+        std::vector<int> firstOfRank(size_t(ranks) + 1, 0);
         for (int row = 0; row < rows_; ++row)
             ++firstOfRank[size_t(rankOfId[cells_[slot(row, column)]]) + 1];
         for (size_t rank = 1; rank < firstOfRank.size(); ++rank)
@@ -495,9 +527,14 @@ const QString& ListBox::cell(int row, int column) const { return model_->cell(ro
 
 void ListBox::setCell(int row, int column, const QString& text)
 {
+    setCell(row, column, QStringView(text));
+}
+
+void ListBox::setCell(int row, int column, QStringView text)
+{
     model_->setCell(row, column, text);
     if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != text)
-        editor_->setText(text);
+        editor_->setText(text.toString());
 }
 
 void ListBox::addRow(const QString& text)
@@ -544,6 +581,18 @@ void ListBox::removeRows(std::vector<int> rows)
     removingRows_ = false;
     if (selectionRemoved && onChange)
         onChange();
+}
+
+quint32 ListBox::cellTextId(int row, int column) const
+{
+    return model_->textId(row, column);
+}
+
+void ListBox::copyCell(int row, int column, int fromRow, int fromColumn)
+{
+    model_->copyCell(row, column, fromRow, fromColumn);
+    if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != cell(row, column))
+        editor_->setText(cell(row, column));
 }
 
 double ListBox::cellNumber(int row, int column) const

@@ -44,6 +44,7 @@ public:
     int columnCount() const;
     const QString& cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    void setCell(int row, int column, QStringView text);
     // Appends a row whose first cell is text; the others are empty.
     void addRow(const QString& text);
     // Appends a whole row at once (the list's column count of cells).
@@ -56,6 +57,14 @@ public:
     void removeRows(std::vector<int> rows);
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }
+
+    // Cells share their texts: a short text is kept once however many cells
+    // hold it. cellTextId names a cell's text; two cells with the same id
+    // hold the same text (equal long texts may have different ids). It is
+    // valid while a cell holds the text.
+    quint32 cellTextId(int row, int column) const;
+    // Sets a cell to another cell's text without looking it up again.
+    void copyCell(int row, int column, int fromRow, int fromColumn);
 
     // A cell's text read as a number (platform::numberOf), read once per distinct text.
     double cellNumber(int row, int column) const;

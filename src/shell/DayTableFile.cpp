@@ -63,7 +63,14 @@ QString escapeCell(QStringView cell)
 
 bool needsUnescape(QStringView stored)
 {
-    return stored.contains(kEscape) || stored.contains(u"$%$");
+    const qsizetype n = stored.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (stored[i] == kEscape)
+            return true;
+        if (stored[i] == u'$' && i + 2 < n && stored[i + 1] == u'%' && stored[i + 2] == u'$')
+            return true;
+    }
+    return false;
 }
 
 QString unescapeCell(QStringView stored)
@@ -119,15 +126,27 @@ void appendLine(QString& text, std::span<const QStringView> cells)
 std::array<QStringView, kFields> rawFields(QStringView line)
 {
     std::array<QStringView, kFields> fields;
+    const QChar* data = line.data();
+    const qsizetype n = line.size();
     qsizetype start = 0;
-    for (int field = 0; field < kFields; ++field) {
-        const qsizetype separator = line.indexOf(kSeparator, start);
-        if (separator < 0) {
-            fields[size_t(field)] = line.sliced(start);
-            break;
+    int field = 0;
+    for (qsizetype i = 0; i + 2 < n && field < kFields - 1; ++i) {
+        if (data[i] == u'@' && data[i + 1] == u'#' && data[i + 2] == u'@') {
+            fields[size_t(field++)] = QStringView(data + start, i - start);
+            start = i + 3;
+            i += 2;
         }
-        fields[size_t(field)] = line.sliced(start, separator - start);
-        start = separator + kSeparator.size();
+    }
+    if (field < kFields - 1 || start <= n) {
+        // The last field runs to the next separator or to the end of the line.
+        qsizetype end = n;
+        for (qsizetype i = start; i + 2 < n; ++i) {
+            if (data[i] == u'@' && data[i + 1] == u'#' && data[i + 2] == u'@') {
+                end = i;
+                break;
+            }
+        }
+        fields[size_t(field)] = QStringView(data + start, end - start);
     }
     return fields;
 }
