@@ -3,6 +3,8 @@
 // change and a header sort, beside two floors measured in the same run:
 // reading the file and splitting it into lines and fields, and summing nine
 // columns of 100,000 doubles. Run by hand: build/bench/bench_daytable.
+#include "averages/Averages.h"
+#include "mainwindow/SortKeys.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
 #include "platform/Folders.h"
@@ -41,26 +43,46 @@ void writeDayTable(int rows)
     for (int row = 0; row < rows; ++row) {
         const QDate day = first.addDays(row);
         QStringList fields{platform::shortDate(day)};
-        for (int column = 1; column <= 7; ++column)
+        std::vector<double> readings;
+        for (int column = 1; column <= 7; ++column) {
             fields << (percent(random) < 80 ? QString::number(glucose(random), 'f', 1) : QString());
-        fields << QString() << (percent(random) < 30 ? QString::number(70 + percent(random) / 10.0, 'f', 1) : QString());
-        fields << QString();
+            readings.push_back(fields.back().toDouble());
+        }
+        // The Average and the date key as the program writes them.
+        fields << Averages::rowAverageText(readings);
+        fields << (percent(random) < 30 ? QString::number(70 + percent(random) / 10.0, 'f', 1) : QString());
+        fields << SortKeys::dateKey(day);
         lines << fields.join(QStringLiteral("@#@"));
     }
     platform::Folders::ensureDataFolder();
     platform::saveLines(dayTablePath(), lines);
-    // Once through the program, so the file holds Averages and keys as it writes them.
-    Window1& window = Window1::instance();
-    window.ListBox1().deleteAllRows();
-    window.getData();
-    window.saveData();
-    window.ListBox1().deleteAllRows();
 }
 
 size_t heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+// What the loaded table holds on the heap, measured on a list that has held
+// nothing before.
+void LoadedTableMemory(benchmark::State& state)
+{
+    writeDayTable(int(state.range(0)));
+    Window1& window = Window1::instance();
+    window.ListBox1().deleteAllRows();
+    malloc_trim(0);
+    size_t tableBytes = 0;
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        window.getData();
+        tableBytes = heapInUse() - before;
+    }
+    const double fileBytes = double(QFileInfo(dayTablePath()).size());
+    state.counters["fileMB"] = fileBytes / 1e6;
+    state.counters["tableMB"] = double(tableBytes) / 1e6;
+    state.counters["memoryPerFile"] = double(tableBytes) / fileBytes;
+    window.ListBox1().deleteAllRows();
 }
 
 Window1& loadedWindow(int rows)
@@ -111,27 +133,14 @@ void FloorSumNineColumns(benchmark::State& state)
 
 void Load(benchmark::State& state)
 {
-    const int rows = int(state.range(0));
-    writeDayTable(rows);
+    writeDayTable(int(state.range(0)));
     Window1& window = Window1::instance();
-    size_t tableBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         window.ListBox1().deleteAllRows();
-        malloc_trim(0);
-        const size_t before = heapInUse();
         state.ResumeTiming();
         window.getData();
-        state.PauseTiming();
-        // The first load shows the table's cost; later ones reuse what the first grew.
-        if (tableBytes == 0)
-            tableBytes = heapInUse() - before;
-        state.ResumeTiming();
     }
-    const double fileBytes = double(QFileInfo(dayTablePath()).size());
-    state.counters["fileMB"] = fileBytes / 1e6;
-    state.counters["tableMB"] = double(tableBytes) / 1e6;
-    state.counters["memoryPerFile"] = double(tableBytes) / fileBytes;
     window.ListBox1().deleteAllRows();
 }
 
@@ -181,6 +190,7 @@ void HeaderSort(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(LoadedTableMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorReadAndSplit)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
