@@ -142,6 +142,7 @@ void Window1::_CreateControls0()
     for (int column = 0; column < headings.size(); ++column)
         listBox1_->setHeading(column, headings[column]);
     listBox1_->setColumnWidths(QStringLiteral("82,72,72,72,72,72,72,72,72,72"));
+    bindDayTable();
 
     // The averages row under the table; each label ends inside its column.
     const struct { int number; int left; int width; } averages[] = {
@@ -217,13 +218,10 @@ void Window1::_CreateControls1()
     pushButton1_->setGeometry(514, -149, 80, 20);
     pushButton1_->setEnabled(false);
 
-    calendarControl1_ = new QCalendarWidget(content_);
+    calendarControl1_ = new platform::MonthCalendar(content_);
     calendarControl1_->setObjectName(QStringLiteral("CalendarControl1"));
     calendarControl1_->setGeometry(19, 323, 135, 143);
-    calendarControl1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendarControl1_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    calendarControl1_->setFont(platform::font(QStringLiteral("Lucida Grande"), 9));
-    calendarControl1_->setGridVisible(false);
+    calendarControl1_->onDayDoubleClicked = [this](QDate) { CalendarControl1_DayDoubleClicked(); };
 
     toolbar11_ = new Toolbar1(this);
     toolbar11_->setObjectName(QStringLiteral("Toolbar11"));
@@ -248,6 +246,8 @@ void Window1::_CreateControls1()
     };
     bevelButton1_ = bevel(QStringLiteral("BevelButton1"), QStringLiteral("+"), 6);
     bevelButton2_ = bevel(QStringLiteral("BevelButton2"), QStringLiteral("-"), 32);
+    connect(bevelButton1_, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(bevelButton2_, &QPushButton::clicked, this, [this] { BevelButton2_Action(); });
 
     // The journal's controls stand above the tab panel they belong to.
     journalFld_->raise();
@@ -302,8 +302,11 @@ void Window1::Event_Open()
 {
     getWindowData();
     getHeadings();
+    getData();
     getLogs();
+    doSortColumns();
     VersionCheck::doVersionCheck(Site::versionFile());
+    doColWidth();
     if (windowTop() < 50)
         setWindowTop(50);
     if (windowLeft() < 0)
@@ -321,6 +324,7 @@ void Window1::Timer1_Action()
 
 void Window1::Event_Close()
 {
+    saveData();
     saveLogs();
     saveWindowData();
     App::instance().quit();

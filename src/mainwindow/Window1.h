@@ -2,10 +2,11 @@
 
 #include "platform/Canvas.h"
 #include "platform/ListBox.h"
+#include "platform/MonthCalendar.h"
+#include "platform/Picture.h"
 #include "platform/SingleWindow.h"
 #include "platform/Timer.h"
 
-#include <QCalendarWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -82,7 +83,7 @@ public:
     platform::Canvas& Canvas10() { return *canvas_[10]; }
     platform::Canvas& Canvas11() { return *canvas_[11]; }
     QPushButton& PushButton1() { return *pushButton1_; }
-    QCalendarWidget& CalendarControl1() { return *calendarControl1_; }
+    platform::MonthCalendar& CalendarControl1() { return *calendarControl1_; }
     Toolbar1& Toolbar11() { return *toolbar11_; }
     platform::Timer& Timer1() { return *timer1_; }
     QPushButton& BevelButton1() { return *bevelButton1_; }
@@ -125,6 +126,32 @@ public:
 
     void Toolbar11_Action(QAction& item);
 
+    // The day table (mainwindow/Window1_DayTable.cpp).
+    void ListBox1_Open();
+    void ListBox1_Change();
+    bool ListBox1_CellKeyDown(int row, int column, QChar key);
+    void ListBox1_CellTextChange(int row, int column);
+    bool ListBox1_CellClick(int row, int column, int x, int y);
+    bool ListBox1_CellBackgroundPaint(platform::CellGraphics& g, int row, int column);
+    bool ListBox1_CellTextPaint(platform::CellGraphics& g, int row, int column);
+    bool ListBox1_HeaderPressed(int column);
+    void CalendarControl1_DayDoubleClicked();
+    void BevelButton1_Action();
+    void BevelButton2_Action();
+    void doSortColumns();
+    void doColWidth();
+
+    // Averages and lights (averages/Window1_Averages.cpp).
+    void doAverages();
+    void doRowAverages();
+    void doSelectedAverages();
+    bool checkForSelection();
+    platform::PictureRef getLight(double value);
+
+    // The day table file (shell/Window1_DayTableFile.cpp).
+    void saveData();
+    void getData();
+
 protected:
     void closeEvent(QCloseEvent* event) override { closing(event); }
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +166,10 @@ private:
     AutoButton* journalButton(const QString& name, const QRect& geometry, const QString& picture, const QString& helpTag);
     void contentResized();
     void setContentGeometry(int left, int top, int width, int height);
+    void bindDayTable();
+    void addDay();
+    void showColumnAverages(const std::vector<int>* rows);
+    QLabel& averageLabel(int column);
 
     QWidget* content_ = nullptr;
     QTabWidget* tabPanel1_ = nullptr;
@@ -152,9 +183,15 @@ private:
     std::array<platform::Canvas*, 12> canvas_{};
     std::array<QFrame*, 15> separator_{};
     QPushButton* pushButton1_ = nullptr;
-    QCalendarWidget* calendarControl1_ = nullptr;
+    platform::MonthCalendar* calendarControl1_ = nullptr;
     Toolbar1* toolbar11_ = nullptr;
     platform::Timer* timer1_ = nullptr;
     QPushButton* bevelButton1_ = nullptr;
     QPushButton* bevelButton2_ = nullptr;
+
+    // Rows whose sort keys, and rows whose Average, may be out of date.
+    int sortKeysWatch_ = -1;
+    int averagesWatch_ = -1;
+    // The day table file exists but could not be read: it is never replaced.
+    bool dayTableFileUnreadable_ = false;
 };

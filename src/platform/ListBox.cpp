@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include "platform/InternedTexts.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,18 +9,32 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace platform {
 
-// The cells, one string list per row; the view asks for nothing else.
+// The cells, row after row, each an id of an interned text: a day table of a
+// hundred thousand rows keeps its many equal short texts once. Beside them
+// the numbers of the columns the list keeps numbers for, and which rows
+// changed since each watcher last asked.
 class ListBoxModel : public QAbstractTableModel {
 public:
-    ListBoxModel(int columns, QObject* parent)
-        : QAbstractTableModel(parent), columns_(columns), headings_(columns), alignments_(columns, 0)
+    using Id = InternedTexts::Id;
+
+    ListBoxModel(int columns, ListBox* list)
+        : QAbstractTableModel(list), list_(list), columns_(columns), headings_(size_t(columns)),
+          alignments_(size_t(columns), 0)
     {
+        numbers_.keep(columns, {});
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    ~ListBoxModel() override
+    {
+        for (const Id id : cells_)
+            texts_.release(id);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -35,7 +51,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns_)
-            return headings_[section];
+            return headings_[size_t(section)];
         return {};
     }
 
@@ -55,48 +71,140 @@ public:
         return true;
     }
 
+    bool inside(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
+
     const QString& cell(int row, int column) const
     {
         static const QString empty;
-        if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= columns_)
+        if (!inside(row, column))
             return empty;
-        return rows_[size_t(row)][column];
+        return texts_.text(cells_[slot(row, column)]);
     }
 
-    void setCell(int row, int column, const QString& text)
+    double cellNumber(int row, int column) const
     {
-        if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= columns_)
-            return;
-        QString& stored = rows_[size_t(row)][column];
-        if (stored == text)
-            return;
-        stored = text;
-        const QModelIndex changed = index(row, column);
-        emit dataChanged(changed, changed, {Qt::DisplayRole});
+        return inside(row, column) ? texts_.number(cells_[slot(row, column)]) : 0.0;
     }
 
-    void appendRow(QStringList cells)
+    void setCell(int row, int column, QStringView text)
     {
-        cells.resize(columns_);
-        const int row = int(rows_.size());
-        beginInsertRows({}, row, row);
-        rows_.push_back(std::move(cells));
+        if (!inside(row, column))
+            return;
+        Id& stored = cells_[slot(row, column)];
+        if (QStringView(texts_.text(stored)) == text)
+            return;
+        const Id replaced = stored;
+        stored = texts_.acquire(text);
+        texts_.release(replaced);
+        cellChanged(row, column);
+    }
+
+    void cellChanged(int row, int column)
+    {
+        if (numbers_.keeps(column))
+            numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
+        markChanged(row, column);
+        // Nothing needs telling about a cell no one can see; a shown list
+        // repaints what it shows.
+        if (list_->cellShown(row, column)) {
+            const QModelIndex changed = index(row, column);
+            emit dataChanged(changed, changed, {Qt::DisplayRole});
+        }
+    }
+
+    Id textId(int row, int column) const { return inside(row, column) ? cells_[slot(row, column)] : 0; }
+
+    void copyCell(int row, int column, int fromRow, int fromColumn)
+    {
+        if (!inside(row, column) || !inside(fromRow, fromColumn))
+            return;
+        const Id id = cells_[slot(fromRow, fromColumn)];
+        if (cells_[slot(row, column)] == id)
+            return;
+        if (texts_.text(cells_[slot(row, column)]) == texts_.text(id))
+            return;
+        texts_.retain(id);
+        const Id replaced = cells_[slot(row, column)];
+        cells_[slot(row, column)] = id;
+        texts_.release(replaced);
+        cellChanged(row, column);
+    }
+
+    // Appends cells.size() / perRow rows, row after row; further cells are empty.
+    void appendRows(std::span<const QStringView> cells, int perRow)
+    {
+        if (perRow <= 0 || cells.size() < size_t(perRow))
+            return;
+        const int count = int(cells.size() / size_t(perRow));
+        const int first = rows_;
+        beginInsertRows({}, first, first + count - 1);
+        cells_.reserve(cells_.size() + size_t(count) * size_t(columns_));
+        for (int row = 0; row < count; ++row)
+            for (int column = 0; column < columns_; ++column)
+                cells_.push_back(column < perRow ? texts_.acquire(cells[size_t(row * perRow + column)]) : 0);
+        rows_ += count;
+        changes_.resize(size_t(rows_), 0);
+        numbers_.appendRows(count);
+        for (int row = first; row < rows_; ++row) {
+            fillNumbers(row);
+            markChanged(row, -1);
+        }
         endInsertRows();
     }
 
-    void removeRowAt(int row)
+    void appendRow(const QStringList& cells)
     {
-        if (row < 0 || row >= int(rows_.size()))
+        std::vector<QStringView> views(static_cast<size_t>(columns_));
+        for (int column = 0; column < columns_ && column < cells.size(); ++column)
+            views[size_t(column)] = cells[column];
+        appendRows(views, columns_);
+    }
+
+    // Rows in ascending order, each at most once.
+    void removeRows(const std::vector<int>& rows)
+    {
+        if (rows.empty())
             return;
-        beginRemoveRows({}, row, row);
-        rows_.erase(rows_.begin() + row);
-        endRemoveRows();
+        // Contiguous runs, from the last to the first, so earlier rows keep their places.
+        std::vector<std::pair<int, int>> runs;
+        for (const int row : rows) {
+            if (!runs.empty() && runs.back().second + 1 == row)
+                runs.back().second = row;
+            else
+                runs.emplace_back(row, row);
+        }
+        const bool many = runs.size() > 16;
+        if (many)
+            beginResetModel();
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+            if (!many)
+                beginRemoveRows({}, run->first, run->second);
+            const auto from = cells_.begin() + std::ptrdiff_t(slot(run->first, 0));
+            const auto to = cells_.begin() + std::ptrdiff_t(slot(run->second + 1, 0));
+            for (auto id = from; id != to; ++id)
+                texts_.release(*id);
+            cells_.erase(from, to);
+            changes_.erase(changes_.begin() + run->first, changes_.begin() + run->second + 1);
+            rows_ -= run->second - run->first + 1;
+            if (!many)
+                endRemoveRows();
+        }
+        numbers_.removeRows(rows);
+        rebuildWatches();
+        if (many)
+            endResetModel();
     }
 
     void clear()
     {
         beginResetModel();
-        rows_.clear();
+        for (const Id id : cells_)
+            texts_.release(id);
+        cells_.clear();
+        changes_.clear();
+        numbers_.removeRows(allRows());
+        rows_ = 0;
+        rebuildWatches();
         endResetModel();
     }
 
@@ -104,44 +212,167 @@ public:
     {
         if (column < 0 || column >= columns_)
             return;
-        headings_[column] = text;
+        headings_[size_t(column)] = text;
         emit headerDataChanged(Qt::Horizontal, column, column);
     }
 
-    QString heading(int column) const { return column >= 0 && column < columns_ ? headings_[column] : QString(); }
+    QString heading(int column) const { return column >= 0 && column < columns_ ? headings_[size_t(column)] : QString(); }
 
     void setAlignment(int column, int alignment)
     {
         if (column >= 0 && column < columns_)
-            alignments_[column] = alignment;
+            alignments_[size_t(column)] = alignment;
     }
 
     Qt::Alignment alignmentFlags(int column) const
     {
-        const int alignment = column >= 0 && column < columns_ ? alignments_[column] : 0;
+        const int alignment = column >= 0 && column < columns_ ? alignments_[size_t(column)] : 0;
         const Qt::Alignment horizontal = alignment == ListBox::AlignCenter ? Qt::AlignHCenter
             : alignment == ListBox::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
         return horizontal | Qt::AlignVCenter;
     }
 
+    // A stable sort on the texts of one column. Equal texts share one id, so
+    // the distinct texts are ranked once and the rows sorted by their rank.
     void sortRows(int column, bool ascending)
     {
-        const size_t count = rows_.size();
-        std::vector<int> order(count);
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int c = QString::compare(rows_[size_t(a)][column], rows_[size_t(b)][column]);
-            return ascending ? c < 0 : c > 0;
-        });
+        std::vector<int> rankOfId(size_t(texts_.idBound()), -1);
+        std::vector<Id> distinct;
+        for (int row = 0; row < rows_; ++row) {
+            const Id id = cells_[slot(row, column)];
+            if (rankOfId[id] < 0) {
+                rankOfId[id] = 0;
+                distinct.push_back(id);
+            }
+        }
+        std::sort(distinct.begin(), distinct.end(),
+                  [&](Id a, Id b) { return QString::compare(texts_.text(a), texts_.text(b)) < 0; });
+        // Long texts are not shared, so two ids may hold one text: they rank alike.
+        int ranks = 0;
+        for (size_t i = 0; i < distinct.size(); ++i) {
+            if (i > 0 && texts_.text(distinct[i]) != texts_.text(distinct[i - 1]))
+                ++ranks;
+            rankOfId[distinct[i]] = ranks;
+        }
+        ++ranks;
+        if (!ascending)
+            for (const Id id : distinct)
+                rankOfId[id] = ranks - 1 - rankOfId[id];
+        std::vector<int> firstOfRank(size_t(ranks) + 1, 0);
+        for (int row = 0; row < rows_; ++row)
+            ++firstOfRank[size_t(rankOfId[cells_[slot(row, column)]]) + 1];
+        for (size_t rank = 1; rank < firstOfRank.size(); ++rank)
+            firstOfRank[rank] += firstOfRank[rank - 1];
+        std::vector<int> order(static_cast<size_t>(rows_));
+        for (int row = 0; row < rows_; ++row)
+            order[size_t(firstOfRank[size_t(rankOfId[cells_[slot(row, column)]])]++)] = row;
+        reorder(order);
+    }
+
+    // Numbers of these columns are kept row by row and summed on request.
+    void keepNumbers(const std::vector<int>& columns)
+    {
+        numbers_.keep(columns_, columns);
+        numbers_.appendRows(rows_ - numbers_.rowCount());
+        for (int row = 0; row < rows_; ++row)
+            fillNumbers(row);
+    }
+    const ColumnNumbers& numbers() const { return numbers_; }
+
+    int watch(int firstColumn, int lastColumn)
+    {
+        if (watches_.size() >= 8)
+            return -1;
+        watches_.push_back({firstColumn, lastColumn, {}});
+        const int bit = int(watches_.size()) - 1;
+        for (int row = 0; row < rows_; ++row)
+            mark(row, bit);
+        return bit;
+    }
+
+    std::vector<int> takeChangedRows(int watch)
+    {
+        if (watch < 0 || watch >= int(watches_.size()))
+            return {};
+        std::vector<int> rows;
+        rows.swap(watches_[size_t(watch)].rows);
+        const quint8 bit = quint8(1u << watch);
+        for (const int row : rows)
+            changes_[size_t(row)] &= quint8(~bit);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+private:
+    struct Watch {
+        int firstColumn;
+        int lastColumn;
+        std::vector<int> rows;
+    };
+
+    size_t slot(int row, int column) const { return size_t(row) * size_t(columns_) + size_t(column); }
+
+    std::vector<int> allRows() const
+    {
+        std::vector<int> rows(static_cast<size_t>(rows_));
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    }
+
+    void fillNumbers(int row)
+    {
+        for (int column = 0; column < columns_; ++column)
+            if (numbers_.keeps(column))
+                numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
+    }
+
+    void mark(int row, int bit)
+    {
+        const quint8 flag = quint8(1u << bit);
+        if (changes_[size_t(row)] & flag)
+            return;
+        changes_[size_t(row)] |= flag;
+        watches_[size_t(bit)].rows.push_back(row);
+    }
+
+    // column -1: the whole row changed.
+    void markChanged(int row, int column)
+    {
+        for (size_t bit = 0; bit < watches_.size(); ++bit) {
+            const Watch& watch = watches_[bit];
+            if (column < 0 || (column >= watch.firstColumn && column <= watch.lastColumn))
+                mark(row, int(bit));
+        }
+    }
+
+    void rebuildWatches()
+    {
+        for (Watch& watch : watches_)
+            watch.rows.clear();
+        for (int row = 0; row < rows_; ++row)
+            for (size_t bit = 0; bit < watches_.size(); ++bit)
+                if (changes_[size_t(row)] & (1u << bit))
+                    watches_[bit].rows.push_back(row);
+    }
+
+    void reorder(const std::vector<int>& order)
+    {
+        const size_t count = order.size();
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         std::vector<int> newRowOf(count);
-        std::vector<QStringList> sorted;
-        sorted.reserve(count);
+        std::vector<Id> cells(cells_.size());
+        std::vector<quint8> changes(count);
         for (size_t i = 0; i < count; ++i) {
-            newRowOf[size_t(order[i])] = int(i);
-            sorted.push_back(std::move(rows_[size_t(order[i])]));
+            const int old = order[i];
+            newRowOf[size_t(old)] = int(i);
+            std::copy_n(cells_.begin() + std::ptrdiff_t(slot(old, 0)), columns_,
+                        cells.begin() + std::ptrdiff_t(slot(int(i), 0)));
+            changes[i] = changes_[size_t(old)];
         }
-        rows_ = std::move(sorted);
+        cells_ = std::move(cells);
+        changes_ = std::move(changes);
+        numbers_.reorder(order);
+        rebuildWatches();
         const QModelIndexList before = persistentIndexList();
         QModelIndexList after;
         after.reserve(before.size());
@@ -151,9 +382,14 @@ public:
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
-private:
+    ListBox* list_;
     int columns_;
-    std::vector<QStringList> rows_;
+    int rows_ = 0;
+    InternedTexts texts_;
+    std::vector<Id> cells_;
+    std::vector<quint8> changes_;
+    std::vector<Watch> watches_;
+    ColumnNumbers numbers_;
     std::vector<QString> headings_;
     std::vector<int> alignments_;
 };
@@ -280,7 +516,7 @@ ListBox::ListBox(int columnCount, QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(0);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::headerPressed);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (onChange)
+        if (onChange && !removingRows_)
             onChange();
     });
 }
@@ -291,9 +527,14 @@ const QString& ListBox::cell(int row, int column) const { return model_->cell(ro
 
 void ListBox::setCell(int row, int column, const QString& text)
 {
+    setCell(row, column, QStringView(text));
+}
+
+void ListBox::setCell(int row, int column, QStringView text)
+{
     model_->setCell(row, column, text);
     if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != text)
-        editor_->setText(text);
+        editor_->setText(text.toString());
 }
 
 void ListBox::addRow(const QString& text)
@@ -303,15 +544,96 @@ void ListBox::addRow(const QString& text)
 
 void ListBox::addRowCells(QStringList cells)
 {
-    model_->appendRow(std::move(cells));
+    model_->appendRow(cells);
     lastIndex_ = model_->rowCount() - 1;
+}
+
+void ListBox::addRows(std::span<const QStringView> cells, int cellsPerRow)
+{
+    const int before = model_->rowCount();
+    model_->appendRows(cells, cellsPerRow);
+    if (model_->rowCount() > before)
+        lastIndex_ = model_->rowCount() - 1;
 }
 
 void ListBox::removeRow(int row)
 {
+    removeRows({row});
+}
+
+void ListBox::removeRows(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return row < 0 || row >= rowCount(); }),
+               rows.end());
+    if (rows.empty())
+        return;
     if (editor_)
         closeEditor(editor_, QAbstractItemDelegate::NoHint);
-    model_->removeRowAt(row);
+    bool selectionRemoved = false;
+    for (const int row : rows)
+        selectionRemoved = selectionRemoved || selected(row);
+    // The selection changes once, however many rows go and however the view
+    // reports it.
+    removingRows_ = true;
+    model_->removeRows(rows);
+    removingRows_ = false;
+    if (selectionRemoved && onChange)
+        onChange();
+}
+
+quint32 ListBox::cellTextId(int row, int column) const
+{
+    return model_->textId(row, column);
+}
+
+void ListBox::copyCell(int row, int column, int fromRow, int fromColumn)
+{
+    model_->copyCell(row, column, fromRow, fromColumn);
+    if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != cell(row, column))
+        editor_->setText(cell(row, column));
+}
+
+double ListBox::cellNumber(int row, int column) const
+{
+    return model_->cellNumber(row, column);
+}
+
+void ListBox::keepColumnNumbers(const std::vector<int>& columns)
+{
+    model_->keepNumbers(columns);
+}
+
+ColumnNumbers::Total ListBox::positiveTotal(int column) const
+{
+    return model_->numbers().positiveTotal(column);
+}
+
+ColumnNumbers::Total ListBox::positiveTotal(int column, const std::vector<int>& rows) const
+{
+    return model_->numbers().positiveTotal(column, rows);
+}
+
+int ListBox::watchChanges(int firstColumn, int lastColumn)
+{
+    return model_->watch(firstColumn, lastColumn);
+}
+
+std::vector<int> ListBox::takeChangedRows(int watch)
+{
+    return model_->takeChangedRows(watch);
+}
+
+bool ListBox::cellShown(int row, int column) const
+{
+    if (!isVisible() || isColumnHidden(column) || columnWidth(column) <= 0)
+        return false;
+    const int first = rowAt(0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = rowCount() - 1;
+    return first >= 0 && row >= first && row <= last;
 }
 
 void ListBox::deleteAllRows()

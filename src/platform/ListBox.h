@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QTableView>
 
+#include "platform/ColumnNumbers.h"
+
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -41,13 +44,45 @@ public:
     int columnCount() const;
     const QString& cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    void setCell(int row, int column, QStringView text);
     // Appends a row whose first cell is text; the others are empty.
     void addRow(const QString& text);
     // Appends a whole row at once (the list's column count of cells).
     void addRowCells(QStringList cells);
+    // Appends cells.size() / cellsPerRow rows in one step, row after row;
+    // the cells a row is not given are empty.
+    void addRows(std::span<const QStringView> cells, int cellsPerRow);
     void removeRow(int row);
+    // Removes these rows in one step.
+    void removeRows(std::vector<int> rows);
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }
+
+    // Cells share their texts: a short text is kept once however many cells
+    // hold it. cellTextId names a cell's text; two cells with the same id
+    // hold the same text (equal long texts may have different ids). It is
+    // valid while a cell holds the text.
+    quint32 cellTextId(int row, int column) const;
+    // Sets a cell to another cell's text without looking it up again.
+    void copyCell(int row, int column, int fromRow, int fromColumn);
+
+    // A cell's text read as a number (platform::numberOf), read once per distinct text.
+    double cellNumber(int row, int column) const;
+
+    // The list keeps the numbers of these columns row by row, in step with
+    // its sorts and removals, and sums their positive values on request in
+    // the order of the rows.
+    void keepColumnNumbers(const std::vector<int>& columns);
+    ColumnNumbers::Total positiveTotal(int column) const;
+    // Over these rows only, given in ascending order.
+    ColumnNumbers::Total positiveTotal(int column, const std::vector<int>& rows) const;
+
+    // Change watches: a watch on a range of columns collects the rows in
+    // which a cell of that range changed (or which were added) since the
+    // watch was last asked; takeChangedRows hands them over in ascending
+    // order. A new watch starts with every row. At most eight watches.
+    int watchChanges(int firstColumn, int lastColumn);
+    std::vector<int> takeChangedRows(int watch);
 
     // Headings and columns.
     void setHeading(int column, const QString& text);
@@ -113,6 +148,9 @@ private:
     void editorCreated(QLineEdit* editor, int row, int column);
     void editorTextEdited(const QString& text);
     void headerPressed(int column);
+    friend class ListBoxModel;
+    // Whether a cell stands where it could be seen now.
+    bool cellShown(int row, int column) const;
 
     ListBoxModel* model_;
     QString columnWidths_;
@@ -120,6 +158,7 @@ private:
     std::vector<int> sortDirections_;
     int sortedColumn_ = -1;
     int lastIndex_ = -1;
+    bool removingRows_ = false;
     QPointer<QLineEdit> editor_;
     int editorRow_ = -1;
     int editorColumn_ = -1;

@@ -115,10 +115,14 @@ bool App::Event_HandleAppleEvent(const QString&, const QString& eventID)
 
 void App::Event_Close()
 {
+    if (Window1::hasInstance())
+        Window1::instance().saveData();
 }
 
 void App::Event_Deactivate()
 {
+    if (Window1::hasInstance())
+        Window1::instance().saveData();
 }
 
 bool App::HelpUsersGuide_Action()

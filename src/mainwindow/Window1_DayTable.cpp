@@ -1,0 +1,230 @@
+// The day table's behaviour: columns, sort keys, adding and removing days,
+// editing with the navigation keys, painting and the selection.
+#include "mainwindow/Window1.h"
+
+#include "averages/IndicatorBands.h"
+#include "mainwindow/DateWindow.h"
+#include "mainwindow/SortKeys.h"
+#include "platform/Dates.h"
+#include "shell/Globals.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPoint>
+
+namespace {
+const int kDateColumn = 0;
+const int kLastReadingColumn = 7;
+const int kAverageColumn = 8;
+const int kWeightColumn = 9;
+const int kDateKeyColumn = 10;
+const int kRowHeight = 15;
+} // namespace
+
+void Window1::bindDayTable()
+{
+    platform::ListBox& list = *listBox1_;
+    list.onCellKeyDown = [this](int row, int column, QChar key) { return ListBox1_CellKeyDown(row, column, key); };
+    list.onCellTextChange = [this](int row, int column) { ListBox1_CellTextChange(row, column); };
+    list.onCellClick = [this](int row, int column, int x, int y) { return ListBox1_CellClick(row, column, x, y); };
+    list.onCellBackgroundPaint = [this](platform::CellGraphics& g, int row, int column) {
+        return ListBox1_CellBackgroundPaint(g, row, column);
+    };
+    list.onCellTextPaint = [this](platform::CellGraphics& g, int row, int column) {
+        return ListBox1_CellTextPaint(g, row, column);
+    };
+    list.onHeaderPressed = [this](int column) { return ListBox1_HeaderPressed(column); };
+    list.onChange = [this] { ListBox1_Change(); };
+    ListBox1_Open();
+}
+
+void Window1::ListBox1_Open()
+{
+    platform::ListBox& list = *listBox1_;
+    for (int column = 1; column <= kWeightColumn; ++column)
+        if (column != kAverageColumn)
+            list.setColumnType(column, platform::ListBox::Editable);
+    list.setColumnAlignment(kDateColumn, platform::ListBox::AlignCenter);
+    for (int column = 1; column <= kWeightColumn; ++column)
+        list.setColumnAlignment(column, platform::ListBox::AlignRight);
+    // The first press of a heading sorts ascending.
+    for (int column = kDateKeyColumn; column < list.columnCount(); ++column)
+        list.setColumnSortDirection(column, platform::ListBox::Descending);
+    // The list keeps what the averages and the keys need, so that a keystroke
+    // recomputes only what it changed.
+    list.keepColumnNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    sortKeysWatch_ = list.watchChanges(kDateColumn, kDateKeyColumn);
+    averagesWatch_ = list.watchChanges(1, kAverageColumn);
+}
+
+// Every key is rebuilt from its cell, as a full pass would; only the rows
+// changed since the last pass can give a different key, so only those are
+// read. Within a pass a key is built once per distinct text and then copied.
+void Window1::doSortColumns()
+{
+    platform::ListBox& list = *listBox1_;
+    SortKeys::KeyText key;
+    const auto view = [&key] { return QStringView(key.constData(), key.size()); };
+    QHash<quint32, QPoint> keyCellOfText;
+    for (const int row : list.takeChangedRows(sortKeysWatch_)) {
+        if (row >= list.rowCount())
+            continue;
+        if (SortKeys::dateKeyOf(list.cell(row, kDateColumn), key))
+            list.setCell(row, kDateKeyColumn, view());
+        for (int column = 1; column <= kWeightColumn; ++column) {
+            const quint32 text = list.cellTextId(row, column);
+            const auto known = keyCellOfText.constFind(text);
+            if (known != keyCellOfText.constEnd()) {
+                list.copyCell(row, column + 10, known->y(), known->x());
+                continue;
+            }
+            SortKeys::readingKey(list.cell(row, column), key);
+            list.setCell(row, column + 10, view());
+            keyCellOfText.insert(text, QPoint(column + 10, row));
+        }
+    }
+    // The date keys just written are this pass's own work, not a change to redo.
+    list.takeChangedRows(sortKeysWatch_);
+}
+
+void Window1::doColWidth()
+{
+    if (listBox1_->height() < (listBox1_->rowCount() + 1) * kRowHeight)
+        listBox1_->setColumnWidths(QStringLiteral("82,72,72,72,72,72,72,72,72,72"));
+    else
+        listBox1_->setColumnWidths(QStringLiteral("82,72,72,72,72,72,72,72,72,87"));
+}
+
+bool Window1::ListBox1_HeaderPressed(int column)
+{
+    if (column < kDateColumn || column > kWeightColumn)
+        return false;
+    if (column == kDateColumn)
+        doSortColumns();
+    platform::ListBox& list = *listBox1_;
+    const int key = column + 10;
+    list.setColumnSortDirection(key, list.columnSortDirection(key) == platform::ListBox::Ascending
+                                         ? platform::ListBox::Descending
+                                         : platform::ListBox::Ascending);
+    list.setSortedColumn(key);
+    list.sort();
+    return true;
+}
+
+void Window1::addDay()
+{
+    platform::ListBox& list = *listBox1_;
+    list.addRow(platform::shortDate(calendarControl1_->selectedDate()));
+    list.setListIndex(list.lastIndex());
+    list.editCell(list.lastIndex(), 1);
+    doSortColumns();
+}
+
+void Window1::CalendarControl1_DayDoubleClicked()
+{
+    addDay();
+}
+
+void Window1::BevelButton1_Action()
+{
+    addDay();
+    doColWidth();
+}
+
+void Window1::BevelButton2_Action()
+{
+    listBox1_->removeRows(listBox1_->selectedRows());
+    doColWidth();
+}
+
+bool Window1::ListBox1_CellKeyDown(int row, int column, QChar key)
+{
+    platform::ListBox& list = *listBox1_;
+    const int current = list.listIndex();
+    int targetRow = -1;
+    int targetColumn = -1;
+    switch (key.unicode()) {
+    case platform::ListBox::kUpArrow:
+        if (current - 1 >= 0)
+            targetRow = current - 1, targetColumn = column;
+        break;
+    case platform::ListBox::kDownArrow:
+        if (current + 1 <= list.rowCount() - 1)
+            targetRow = current + 1, targetColumn = column;
+        break;
+    case platform::ListBox::kLeftArrow:
+        if (column - 1 >= 1)
+            targetRow = row, targetColumn = column - 1;
+        break;
+    case platform::ListBox::kRightArrow:
+    case platform::ListBox::kTab:
+        if (column + 1 <= kLastReadingColumn)
+            targetRow = row, targetColumn = column + 1;
+        break;
+    default:
+        return false;
+    }
+    if (targetRow >= 0)
+        list.editCell(targetRow, targetColumn);
+    if (QLineEdit* editor = list.activeCell())
+        editor->setSelection(0, int(editor->text().size()));
+    return true;
+}
+
+void Window1::ListBox1_CellTextChange(int, int column)
+{
+    if (column != kDateColumn)
+        doAverages();
+    doSortColumns();
+}
+
+bool Window1::ListBox1_CellClick(int row, int column, int, int)
+{
+    if (column != kDateColumn)
+        return false;
+    if (const std::optional<QDate> date = platform::parseDate(listBox1_->cell(row, kDateColumn)))
+        DateWindow::instance().CalendarControl1().setSelectedDate(*date);
+    DateWindow::instance().show();
+    DateWindow::instance().raise();
+    return false;
+}
+
+bool Window1::ListBox1_CellBackgroundPaint(platform::CellGraphics& g, int row, int column)
+{
+    const QColor stripe = row % 2 == 0 ? QColor(217, 233, 255) : QColor(255, 255, 255);
+    g.painter.fillRect(QRect(0, 0, g.width, g.height), stripe);
+    if (!Globals::gShowIndicators || column == kDateColumn || column == kWeightColumn || row < 0 || column < 0
+        || row > listBox1_->rowCount() - 1 || column > kAverageColumn || listBox1_->cell(row, column).isEmpty())
+        return false;
+    const double v = listBox1_->cellNumber(row, column);
+    const unsigned bands = IndicatorBands::bandsOf(v, IndicatorBands::Thresholds::current());
+    for (const IndicatorBands::Band band : {IndicatorBands::TooHigh, IndicatorBands::High,
+                                            IndicatorBands::TargetZone, IndicatorBands::Low,
+                                            IndicatorBands::TooLow}) {
+        if (!(bands & (1u << band)))
+            continue;
+        const platform::PictureRef light = IndicatorBands::picture(band);
+        if (!light)
+            continue;
+        const int x = band == IndicatorBands::High || band == IndicatorBands::Low ? 2 : 3;
+        g.painter.drawPixmap(x, 2, light->pixmap());
+    }
+    return false;
+}
+
+bool Window1::ListBox1_CellTextPaint(platform::CellGraphics& g, int, int column)
+{
+    if (column == kAverageColumn)
+        g.foreColor = QColor(148, 9, 16);
+    if (column == kWeightColumn)
+        g.foreColor = QColor(0, 75, 127);
+    return false;
+}
+
+// The day-details drawer joins here when it exists: it saves the day it
+// showed and loads the current one, or closes when no row is current.
+void Window1::ListBox1_Change()
+{
+    pushButton1_->setEnabled(listBox1_->listIndex() >= 0);
+    doAverages();
+}

@@ -1,0 +1,93 @@
+// The day table file "QBKData": one line per row, columns 0 to 10 joined by "@#@".
+#include "mainwindow/Window1.h"
+
+#include "platform/Folders.h"
+#include "platform/TextFile.h"
+#include "shell/DayTableFile.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <deque>
+
+namespace {
+
+QString dayTablePath()
+{
+    return platform::Folders::dataFile(QStringLiteral("QBKData"));
+}
+
+// Where a session whose day table file could not be read keeps its rows,
+// so that neither that file nor the rows typed meanwhile are lost.
+QString unsavedPath()
+{
+    static const QString name = QStringLiteral("QBKData (unsaved %1)")
+                                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss")));
+    return platform::Folders::dataFile(name);
+}
+
+const int kRowsPerBatch = 4096;
+
+} // namespace
+
+void Window1::saveData()
+{
+    QString path = dayTablePath();
+    if (dayTableFileUnreadable_ && QFileInfo::exists(path)) {
+        if (listBox1_->rowCount() == 0)
+            return;
+        path = unsavedPath();
+    }
+    if (!platform::Folders::ensureDataFolder())
+        return;
+    const platform::ListBox& list = *listBox1_;
+    const int rows = list.rowCount();
+    QString text;
+    text.reserve(qsizetype(rows) * 96);
+    std::array<QStringView, DayTableFile::kFields> cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < DayTableFile::kFields; ++column)
+            cells[size_t(column)] = list.cell(row, column);
+        DayTableFile::appendLine(text, cells);
+        text += u'\n';
+    }
+    platform::saveText(path, text);
+}
+
+void Window1::getData()
+{
+    const QString path = dayTablePath();
+    if (!QFileInfo(platform::Folders::dataFolder()).isDir() || !QFileInfo::exists(path))
+        return;
+    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(path);
+    if (!stream) {
+        dayTableFileUnreadable_ = true;
+        return;
+    }
+    std::vector<QStringView> batch;
+    batch.reserve(size_t(kRowsPerBatch) * DayTableFile::kFields);
+    // Cells that had to be unescaped live here until their batch is added.
+    std::deque<QString> unescaped;
+    auto addBatch = [&] {
+        listBox1_->addRows(batch, DayTableFile::kFields);
+        batch.clear();
+        unescaped.clear();
+    };
+    while (!stream->atEnd()) {
+        const QStringView line = stream->readLineView();
+        if (line.isEmpty())
+            continue;
+        for (const QStringView field : DayTableFile::rawFields(line)) {
+            if (DayTableFile::needsUnescape(field))
+                batch.push_back(unescaped.emplace_back(DayTableFile::unescapeCell(field)));
+            else
+                batch.push_back(field);
+        }
+        if (batch.size() >= size_t(kRowsPerBatch) * DayTableFile::kFields)
+            addBatch();
+    }
+    if (!batch.empty())
+        addBatch();
+    doAverages();
+    doSortColumns();
+}

@@ -1,0 +1,273 @@
+#include "mainwindow/DateWindow.h"
+#include "mainwindow/SortKeys.h"
+#include "platform/Dates.h"
+
+#include "support/DayTableFixture.h"
+#include "support/Printers.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testsupport::column;
+using testsupport::fileLine;
+
+namespace {
+
+void clickHeading(Window1& window, int heading)
+{
+    QHeaderView* header = window.ListBox1().horizontalHeader();
+    const int x = header->sectionViewportPosition(heading) + 5;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+} // namespace
+
+TEST(DayTable, HeaderSortsOnTheKeysAndASecondPressReverses)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/26", {"12.34"}, "81"), fileLine("1/1/26", {"120"}, "79"),
+                                    fileLine("2/1/26", {"5.6"}, "80"), fileLine("4/1/26", {""}, "90")});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    clickHeading(window, 1);
+    EXPECT_EQ(column(list, 1), (QStringList{"", "5.6", "120", "12.34"}));
+    clickHeading(window, 1);
+    EXPECT_EQ(column(list, 1), (QStringList{"12.34", "120", "5.6", ""}));
+    clickHeading(window, 0);
+    EXPECT_EQ(column(list, 0), (QStringList{"1/1/26", "2/1/26", "3/1/26", "4/1/26"}));
+    clickHeading(window, 0);
+    EXPECT_EQ(column(list, 0), (QStringList{"4/1/26", "3/1/26", "2/1/26", "1/1/26"}));
+    // Weight keeps its own direction: its first press sorts ascending.
+    clickHeading(window, 9);
+    EXPECT_EQ(column(list, 9), (QStringList{"79", "80", "81", "90"}));
+}
+
+// Rows appended without a refresh keep empty keys until the Date heading
+// refreshes them.
+TEST(DayTable, DateHeadingRefreshesKeysFirst)
+{
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    list.addRowCells({"5/5/26", "9"});
+    list.addRowCells({"5/1/26", "4"});
+    EXPECT_EQ(list.cell(0, 10), QString());
+    window.ListBox1_HeaderPressed(0);
+    EXPECT_EQ(column(list, 0), (QStringList{"5/1/26", "5/5/26"}));
+    EXPECT_EQ(list.cell(0, 10), SortKeys::dateKey(QDate(2026, 5, 1)));
+    EXPECT_EQ(list.cell(0, 11), QStringLiteral("0040"));
+}
+
+TEST(DayTable, PlusOnAnEmptyTableAppendsTheCalendarsDayAndOpensColumnOne)
+{
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    window.CalendarControl1().setSelectedDate(QDate(2026, 12, 12));
+    QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.listIndex(), 0);
+    EXPECT_EQ(list.cell(0, 0), QStringLiteral("12/12/26"));
+    EXPECT_EQ(list.editedRow(), 0);
+    EXPECT_EQ(list.editedColumn(), 1);
+    EXPECT_EQ(list.cell(0, 10), SortKeys::dateKey(QDate(2026, 12, 12)));
+    for (int key = 11; key <= 19; ++key)
+        EXPECT_EQ(list.cell(0, key), QStringLiteral("0000")) << key;
+    EXPECT_TRUE(window.PushButton1().isEnabled());
+}
+
+TEST(DayTable, CalendarDoubleClickAppendsASecondRowForTheSameDay)
+{
+    testsupport::writeDayTableFile({fileLine("12/24/26", {"6"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::MonthCalendar& calendar = window.CalendarControl1();
+    calendar.setSelectedDate(QDate(2026, 12, 1));
+    QTest::mouseDClick(&calendar, Qt::LeftButton, {}, calendar.dayRect(QDate(2026, 12, 24)).center());
+    platform::ListBox& list = window.ListBox1();
+    EXPECT_EQ(column(list, 0), (QStringList{"12/24/26", "12/24/26"}));
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(list.editedColumn(), 1);
+}
+
+TEST(DayTable, MinusRemovesTheSelectedRowsAndRefreshesTheAverages)
+{
+    testsupport::writeDayTableFile({fileLine("1/1/26", {"1"}), fileLine("1/2/26", {"2"}), fileLine("1/3/26", {"3"}),
+                                    fileLine("1/4/26", {"4"}), fileLine("1/5/26", {"5"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    QTest::mouseClick(&window.BevelButton2(), Qt::LeftButton);
+    EXPECT_EQ(list.rowCount(), 5);
+    list.setSelected(1, true);
+    list.setSelected(3, true);
+    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("3.0"));
+    QTest::mouseClick(&window.BevelButton2(), Qt::LeftButton);
+    EXPECT_EQ(column(list, 0), (QStringList{"1/1/26", "1/3/26", "1/5/26"}));
+    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("3.0"));
+    EXPECT_FALSE(window.PushButton1().isEnabled());
+}
+
+TEST(DayTable, WeightColumnIsWideWhileTheRowsFit)
+{
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    for (int day = 1; day <= 16; ++day)
+        QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    EXPECT_EQ(list.columnWidthActual(9), 87);
+    QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    EXPECT_EQ(list.columnWidthActual(9), 72);
+    for (int key = 10; key <= 19; ++key)
+        EXPECT_EQ(list.columnWidthActual(key), 0);
+    list.setListIndex(0);
+    QTest::mouseClick(&window.BevelButton2(), Qt::LeftButton);
+    EXPECT_EQ(list.columnWidthActual(9), 87);
+}
+
+TEST(DayTable, TypingUpdatesKeysAndAveragesAtEveryKeystroke)
+{
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    ASSERT_NE(list.activeCell(), nullptr);
+    QTest::keyClicks(list.activeCell(), QStringLiteral("5."));
+    EXPECT_EQ(list.cell(0, 11), QStringLiteral("0005"));
+    QTest::keyClicks(list.activeCell(), QStringLiteral("6"));
+    EXPECT_EQ(list.cell(0, 1), QStringLiteral("5.6"));
+    EXPECT_EQ(list.cell(0, 11), QStringLiteral("0056"));
+    EXPECT_EQ(list.cell(0, 8), QStringLiteral("5.6"));
+    EXPECT_EQ(list.cell(0, 18), QStringLiteral("0056"));
+    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("5.6"));
+    EXPECT_EQ(window.StaticText22().text(), QStringLiteral("5.6"));
+    // Clearing the only reading leaves no stale Average behind.
+    QTest::keyClick(list.activeCell(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list.activeCell(), Qt::Key_Backspace);
+    EXPECT_EQ(list.cell(0, 8), QString());
+    EXPECT_EQ(window.StaticText22().text(), QStringLiteral("00.0"));
+    EXPECT_EQ(window.Canvas11().backdrop(), nullptr);
+}
+
+namespace {
+struct Move {
+    int row;
+    int column;
+    Qt::Key key;
+    int toRow;
+    int toColumn;
+};
+} // namespace
+
+TEST(DayTable, NavigationKeysAtEveryEdge)
+{
+    testsupport::writeDayTableFile({fileLine("1/1/26", {"1", "2", "3", "4", "5", "6", "7"}, "80"),
+                                    fileLine("1/2/26", {"8"}), fileLine("1/3/26", {"9"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    const Move moves[] = {
+        {0, 1, Qt::Key_Up, 0, 1},    {0, 1, Qt::Key_Down, 1, 1},  {2, 3, Qt::Key_Down, 2, 3},
+        {2, 3, Qt::Key_Up, 1, 3},    {0, 1, Qt::Key_Left, 0, 1},  {0, 2, Qt::Key_Left, 0, 1},
+        {0, 9, Qt::Key_Left, 0, 8},  {0, 3, Qt::Key_Tab, 0, 4},   {0, 7, Qt::Key_Tab, 0, 7},
+        {0, 7, Qt::Key_Right, 0, 7}, {0, 6, Qt::Key_Right, 0, 7}, {1, 9, Qt::Key_Down, 2, 9},
+    };
+    for (const Move& move : moves) {
+        list.editCell(move.row, move.column);
+        QLineEdit* editor = list.activeCell();
+        ASSERT_NE(editor, nullptr);
+        const QString before = editor->text();
+        QTest::keyClick(editor, move.key);
+        EXPECT_EQ(list.editedRow(), move.toRow) << move.row << "," << move.column << " key " << move.key;
+        EXPECT_EQ(list.editedColumn(), move.toColumn) << move.row << "," << move.column << " key " << move.key;
+        ASSERT_NE(list.activeCell(), nullptr);
+        // The key reached no editor: the text is whole and all of it selected.
+        EXPECT_EQ(list.activeCell()->text(), list.cell(move.toRow, move.toColumn));
+        EXPECT_EQ(list.activeCell()->selectedText(), list.activeCell()->text());
+        if (move.row == move.toRow && move.column == move.toColumn) {
+            EXPECT_EQ(list.activeCell()->text(), before);
+        }
+    }
+    // Other keys reach the editor unchanged.
+    list.editCell(1, 2);
+    QTest::keyClicks(list.activeCell(), QStringLiteral("x@#@"));
+    EXPECT_EQ(list.cell(1, 2), QStringLiteral("x@#@"));
+}
+
+TEST(DayTable, NavigationKeysWithNoCurrentRowDoNothingHarmful)
+{
+    testsupport::writeDayTableFile({fileLine("1/1/26", {"1"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    list.editCell(0, 1);
+    list.setListIndex(-1);
+    for (const QChar key : {QChar(platform::ListBox::kUpArrow), QChar(platform::ListBox::kDownArrow)})
+        EXPECT_TRUE(window.ListBox1_CellKeyDown(0, 1, key));
+    list.deleteAllRows();
+    EXPECT_TRUE(window.ListBox1_CellKeyDown(0, 1, QChar(platform::ListBox::kDownArrow)));
+    EXPECT_TRUE(window.ListBox1_CellKeyDown(0, 3, QChar(platform::ListBox::kTab)));
+}
+
+TEST(DayTable, PaintsStripesAndEveryPassingLight)
+{
+    testsupport::writeDayTableFile({fileLine("1/1/26", {"13", "", "abc"}, "200"), fileLine("1/2/26", {"10"})});
+    Window1& window = testsupport::openMainWindow();
+    auto paint = [&](int row, int column) {
+        QImage cell(72, 15, QImage::Format_RGB32);
+        cell.fill(Qt::black);
+        QPainter painter(&cell);
+        platform::CellGraphics graphics{painter, 72, 15, Qt::black};
+        EXPECT_FALSE(window.ListBox1_CellBackgroundPaint(graphics, row, column));
+        return cell;
+    };
+    EXPECT_EQ(paint(0, 2).pixelColor(40, 7), QColor(217, 233, 255));
+    EXPECT_EQ(paint(1, 2).pixelColor(40, 7), QColor(255, 255, 255));
+    const QColor stripe(217, 233, 255);
+    EXPECT_NE(paint(0, 1).pixelColor(8, 7), stripe);  // 13: a light
+    EXPECT_EQ(paint(0, 2).pixelColor(8, 7), stripe);  // empty: none
+    EXPECT_NE(paint(0, 3).pixelColor(8, 7), stripe);  // abc counts as 0: a light
+    EXPECT_EQ(paint(0, 9).pixelColor(8, 7), stripe);  // the Weight: never
+    EXPECT_EQ(paint(0, 0).pixelColor(8, 7), stripe);  // the date: never
+    Globals::gShowIndicators = false;
+    EXPECT_EQ(paint(0, 1).pixelColor(8, 7), stripe);
+
+    QImage text(1, 1, QImage::Format_RGB32);
+    QPainter painter(&text);
+    platform::CellGraphics graphics{painter, 72, 15, Qt::black};
+    window.ListBox1_CellTextPaint(graphics, 0, 8);
+    EXPECT_EQ(graphics.foreColor, QColor(148, 9, 16));
+    window.ListBox1_CellTextPaint(graphics, 0, 9);
+    EXPECT_EQ(graphics.foreColor, QColor(0, 75, 127));
+}
+
+TEST(DatePicker, RedatesTheCurrentRowFromAClickOnItsDate)
+{
+    testsupport::writeDayTableFile({fileLine("3/14/26", {"6"}), fileLine("someday", {"7"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    const QRect dateCell = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, dateCell.center());
+    ASSERT_TRUE(DateWindow::hasInstance());
+    DateWindow& picker = DateWindow::instance();
+    EXPECT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.CalendarControl1().selectedDate(), QDate(2026, 3, 14));
+    EXPECT_EQ(list.listIndex(), 0);
+    picker.CalendarControl1().setSelectedDate(QDate(2026, 3, 15));
+    QTest::mouseClick(&picker.PushButton1(), Qt::LeftButton);
+    EXPECT_EQ(list.cell(0, 0), QStringLiteral("3/15/26"));
+    EXPECT_EQ(list.cell(0, 10), SortKeys::dateKey(QDate(2026, 3, 15)));
+    QApplication::processEvents();
+    EXPECT_FALSE(DateWindow::hasInstance());
+
+    // Cancel, and OK with no current row, change nothing.
+    DateWindow::instance().show();
+    QTest::mouseClick(&DateWindow::instance().PushButton2(), Qt::LeftButton);
+    list.setListIndex(-1);
+    DateWindow::instance().CalendarControl1().setSelectedDate(QDate(2030, 1, 1));
+    DateWindow::instance().PushButton1_Action();
+    EXPECT_EQ(column(list, 0), (QStringList{"3/15/26", "someday"}));
+}
+
+TEST(DatePicker, AClickOnAnotherColumnOpensNoPicker)
+{
+    testsupport::writeDayTableFile({fileLine("3/14/26", {"6"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 8)).center());
+    EXPECT_FALSE(DateWindow::hasInstance());
+}

@@ -1,0 +1,139 @@
+#include "shell/App.h"
+#include "shell/DayTableFile.h"
+#include "mainwindow/SortKeys.h"
+#include "platform/Dates.h"
+
+#include "support/DayTableFixture.h"
+#include "support/Printers.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testsupport::column;
+
+TEST(DayTableFile, FieldsOfShortLongAndSeparatorOnlyLines)
+{
+    const auto three = DayTableFile::rawFields(u"1/1/26@#@5@#@6");
+    EXPECT_EQ(three[0], u"1/1/26");
+    EXPECT_EQ(three[2], u"6");
+    EXPECT_TRUE(three[3].isEmpty());
+    EXPECT_TRUE(three[10].isEmpty());
+    const auto fourteen = DayTableFile::rawFields(u"a@#@1@#@2@#@3@#@4@#@5@#@6@#@7@#@8@#@9@#@k@#@x@#@y@#@z");
+    EXPECT_EQ(fourteen[10], u"k");
+    const auto separators = DayTableFile::rawFields(u"@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@");
+    for (const QStringView field : separators)
+        EXPECT_TRUE(field.isEmpty());
+}
+
+// Every cell comes back whole in its own column, and a cell that holds
+// nothing special is stored exactly as it stands.
+TEST(DayTableFile, CellsComeBackWhole)
+{
+    const QString escape(QChar(0x1B));
+    const QString cells[] = {
+        "5.6", "a@b#c$d%e", "x@#@y", "@#@", "a@#", "@#", "#@", "$%$", "$%\r", "$%\n", "line\rbreak", "line\nfeed",
+        "\r\n", "$" + escape + "%", escape, escape + escape + "#", "@", "@@#@@", "$$%$$", "%$%$%",
+    };
+    for (const QString& cell : cells) {
+        const QString stored = DayTableFile::escapeCell(cell);
+        EXPECT_FALSE(stored.contains(u"@#@")) << stored.toStdString();
+        EXPECT_FALSE(stored.endsWith(u"@#")) << stored.toStdString();
+        EXPECT_FALSE(stored.contains(u'\n') || stored.contains(u'\r'));
+        EXPECT_EQ(DayTableFile::unescapeCell(stored), cell) << stored.toStdString();
+        // In a line between two other cells too.
+        QString line;
+        const QStringView row[] = {u"before", cell, u"after"};
+        DayTableFile::appendLine(line, row);
+        const auto fields = DayTableFile::rawFields(line);
+        EXPECT_EQ(fields[0], u"before");
+        EXPECT_EQ(DayTableFile::unescapeCell(fields[1]), cell) << line.toStdString();
+        EXPECT_EQ(fields[2], u"after");
+    }
+    for (const QString& ordinary : {QString("5.6"), QString("12/12/26"), QString("a@b"), QString("$5"), QString("#@x")})
+        EXPECT_EQ(DayTableFile::escapeCell(ordinary), ordinary);
+    EXPECT_EQ(DayTableFile::escapeCell(u"two\rlines"), QStringLiteral("two$%$lines"));
+}
+
+TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
+{
+    const QStringList lines{
+        "12/1/26@#@5@#@@#@@#@@#@@#@@#@7@#@6.0@#@@#@003913142400",
+        "",
+        "@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@",
+        "11/30/26@#@120@#@130",
+        "someday@#@x@#@@#@@#@@#@@#@@#@@#@@#@@#@KEEP@#@extra@#@fields",
+    };
+    testsupport::writeDayTableFile(lines);
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    ASSERT_EQ(list.rowCount(), 4);
+    EXPECT_EQ(column(list, 0), (QStringList{"12/1/26", "", "11/30/26", "someday"}));
+    EXPECT_EQ(column(list, 8), (QStringList{"6.0", "", "125.0", ""}));
+    const QString november30 = SortKeys::dateKey(QDate(2026, 11, 30));
+    const QString december1 = SortKeys::dateKey(QDate(2026, 12, 1));
+    EXPECT_EQ(list.cell(0, 10), december1);
+    EXPECT_EQ(list.cell(2, 10), november30);
+    EXPECT_EQ(list.cell(3, 10), QStringLiteral("KEEP"));
+    window.ListBox1_HeaderPressed(0);
+    list.setCell(1, 2, QStringLiteral("a@#@b\rc"));
+    window.saveData();
+    const QByteArray expected = "@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@\n"
+                                "11/30/26@#@120@#@a\x1b#b$%$c@#@@#@@#@@#@@#@@#@125.0@#@@#@" + november30.toUtf8() + "\n"
+                                "12/1/26@#@5@#@@#@@#@@#@@#@@#@7@#@6.0@#@@#@" + december1.toUtf8() + "\n"
+                                "someday@#@x@#@@#@@#@@#@@#@@#@@#@@#@@#@KEEP\n";
+    EXPECT_EQ(testsupport::dayTableBytes().toStdString(), expected.toStdString());
+
+    window.close();
+    QApplication::processEvents();
+    Window1& again = Window1::instance();
+    EXPECT_EQ(again.ListBox1().cell(1, 2), QStringLiteral("a@#@b\rc"));
+    EXPECT_EQ(again.ListBox1().cell(1, 3), QString());
+}
+
+TEST(DayTableFile, EmptyTableWritesAnEmptyFileAndAMissingFileLoadsNothing)
+{
+    Window1& window = testsupport::openMainWindow();
+    EXPECT_EQ(window.ListBox1().rowCount(), 0);
+    EXPECT_EQ(window.StaticText16().text(), QStringLiteral("000"));
+    window.saveData();
+    EXPECT_TRUE(QFile::exists(testsupport::dayTableFile()));
+    EXPECT_EQ(testsupport::dayTableBytes(), QByteArray());
+}
+
+// A day table file that exists but cannot be read is never replaced; rows
+// typed meanwhile go to a file of their own beside it.
+TEST(DayTableFile, AnUnreadableFileIsNeverReplaced)
+{
+    platform::Folders::ensureDataFolder();
+    ASSERT_TRUE(QDir().mkpath(testsupport::dayTableFile()));
+    QFile(testsupport::dayTableFile() + QStringLiteral("/inside")).open(QIODevice::WriteOnly);
+    Window1& window = testsupport::openMainWindow();
+    EXPECT_EQ(window.ListBox1().rowCount(), 0);
+    window.saveData();
+    EXPECT_TRUE(QFileInfo(testsupport::dayTableFile()).isDir());
+    QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    window.saveData();
+    EXPECT_TRUE(QFileInfo(testsupport::dayTableFile()).isDir());
+    const QStringList kept = QDir(platform::Folders::dataFolder()).entryList({"QBKData (unsaved*"});
+    ASSERT_EQ(kept.size(), 1);
+    QFile file(platform::Folders::dataFile(kept.front()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(platform::shortDate(QDate::currentDate()).toUtf8()));
+}
+
+TEST(DayTableFile, TheApplicationSavesOnDeactivationAndCloseOnlyThroughAnOpenWindow)
+{
+    App::instance().Event_Deactivate();
+    App::instance().Event_Close();
+    EXPECT_FALSE(Window1::hasInstance());
+    EXPECT_FALSE(QFile::exists(testsupport::dayTableFile()));
+    Window1& window = testsupport::openMainWindow();
+    QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    App::instance().Event_Deactivate();
+    EXPECT_EQ(testsupport::dayTableBytes().count('\n'), 1);
+    QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    App::instance().Event_Close();
+    EXPECT_EQ(testsupport::dayTableBytes().count('\n'), 2);
+}
