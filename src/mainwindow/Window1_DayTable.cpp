@@ -19,6 +19,39 @@ const int kAverageColumn = 8;
 const int kWeightColumn = 9;
 const int kDateKeyColumn = 10;
 const int kRowHeight = 15;
+
+// Above this many rows a pass trades a table as long as the list's text ids
+// for hash lookups.
+const size_t kManyRows = 512;
+
+// Where the key of each text was written in this pass: in a hash for a few
+// rows, in a table indexed by text id for many.
+class KeyCells {
+public:
+    explicit KeyCells(quint32 idBound) : table_(idBound, QPoint(-1, -1)) {}
+
+    const QPoint* find(quint32 text) const
+    {
+        if (!table_.empty()) {
+            const QPoint& cell = table_[text];
+            return cell.x() < 0 ? nullptr : &cell;
+        }
+        const auto found = hash_.constFind(text);
+        return found == hash_.constEnd() ? nullptr : &*found;
+    }
+
+    void insert(quint32 text, QPoint cell)
+    {
+        if (!table_.empty())
+            table_[text] = cell;
+        else
+            hash_.insert(text, cell);
+    }
+
+private:
+    std::vector<QPoint> table_;
+    QHash<quint32, QPoint> hash_;
+};
 } // namespace
 
 void Window1::bindDayTable()
@@ -65,22 +98,24 @@ void Window1::doSortColumns()
     platform::ListBox& list = *listBox1_;
     SortKeys::KeyText key;
     const auto view = [&key] { return QStringView(key.constData(), key.size()); };
-    QHash<quint32, QPoint> keyCellOfText;
-    for (const int row : list.takeChangedRows(sortKeysWatch_)) {
+    const std::vector<int> rows = list.takeChangedRows(sortKeysWatch_);
+    // A text's key is computed once per pass and copied to the other cells
+    // holding the same text; a pass over many rows looks them up by text id.
+    KeyCells keyCells(rows.size() > kManyRows ? list.textIdBound() : 0);
+    for (const int row : rows) {
         if (row >= list.rowCount())
             continue;
         if (SortKeys::dateKeyOf(list.cell(row, kDateColumn), key))
             list.setCell(row, kDateKeyColumn, view());
         for (int column = 1; column <= kWeightColumn; ++column) {
             const quint32 text = list.cellTextId(row, column);
-            const auto known = keyCellOfText.constFind(text);
-            if (known != keyCellOfText.constEnd()) {
+            if (const QPoint* known = keyCells.find(text)) {
                 list.copyCell(row, column + 10, known->y(), known->x());
                 continue;
             }
             SortKeys::readingKey(list.cell(row, column), key);
             list.setCell(row, column + 10, view());
-            keyCellOfText.insert(text, QPoint(column + 10, row));
+            keyCells.insert(text, QPoint(column + 10, row));
         }
     }
     // The date keys just written are this pass's own work, not a change to redo.

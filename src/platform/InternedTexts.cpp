@@ -29,7 +29,7 @@ qsizetype InternedTexts::slotOf(QStringView text, quint32 hash) const
     const qsizetype mask = qsizetype(slots_.size()) - 1;
     qsizetype slot = qsizetype(hash) & mask;
     while (const Id id = slots_[size_t(slot)].id) {
-        if (slots_[size_t(slot)].hash == hash && QStringView(entries_[id].text) == text)
+        if (slots_[size_t(slot)].hash == hash && sameText(entries_[id].text, text))
             return slot;
         slot = (slot + 1) & mask;
     }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace platform {
 // Id 0 is the empty text, which is never counted or freed.
 class InternedTexts {
 public:
+    // Equal texts, compared inline: most cells are a few characters long.
+    static bool sameText(QStringView a, QStringView b)
+    {
+        return a.size() == b.size()
+            && (a.size() == 0 || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
+    }
+
     using Id = quint32;
 
     InternedTexts();

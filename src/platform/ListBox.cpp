@@ -91,7 +91,7 @@ public:
         if (!inside(row, column))
             return;
         Id& stored = cells_[slot(row, column)];
-        if (QStringView(texts_.text(stored)) == text)
+        if (InternedTexts::sameText(texts_.text(stored), text))
             return;
         const Id replaced = stored;
         stored = texts_.acquire(text);
@@ -113,6 +113,7 @@ public:
     }
 
     Id textId(int row, int column) const { return inside(row, column) ? cells_[slot(row, column)] : 0; }
+    Id textIdBound() const { return texts_.idBound(); }
 
     void copyCell(int row, int column, int fromRow, int fromColumn)
     {
@@ -121,7 +122,8 @@ public:
         const Id id = cells_[slot(fromRow, fromColumn)];
         if (cells_[slot(row, column)] == id)
             return;
-        if (texts_.text(cells_[slot(row, column)]) == texts_.text(id))
+        const Id current = cells_[slot(row, column)];
+        if (current != 0 && id != 0 && InternedTexts::sameText(texts_.text(current), texts_.text(id)))
             return;
         texts_.retain(id);
         const Id replaced = cells_[slot(row, column)];
@@ -586,6 +588,11 @@ void ListBox::removeRows(std::vector<int> rows)
 quint32 ListBox::cellTextId(int row, int column) const
 {
     return model_->textId(row, column);
+}
+
+quint32 ListBox::textIdBound() const
+{
+    return model_->textIdBound();
 }
 
 void ListBox::copyCell(int row, int column, int fromRow, int fromColumn)

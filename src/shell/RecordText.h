@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <span>
+
 // The pieces every record file shares: fields joined by "@#@" on one line,
 // and "$%$" standing for each line break of a multi-line text.
 //
@@ -35,5 +37,17 @@ QString joinFields(const QStringList& texts);
 // The line's fields, unescaped: always count of them, a missing one empty,
 // those after the count ignored.
 QStringList splitFields(QStringView line, int count);
+
+// The pieces of a line between separators, as they stand in the line: the
+// k-th piece into fields[k]; missing ones empty, pieces beyond ignored.
+void splitRawFields(QStringView line, std::span<QStringView> fields);
+
+// A text as a field of a record line: its line breaks marked, then escaped.
+// A text with neither is appended exactly as it stands.
+void appendStoredText(QString& line, QStringView text);
+// Whether a stored field reads back as anything but itself.
+bool storedTextNeedsDecoding(QStringView field);
+// A stored field back as its text: unescaped, "$%$" as line feeds.
+QString textOfStoredField(QStringView field);
 
 } // namespace RecordText

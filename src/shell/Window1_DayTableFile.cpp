@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
 #include "shell/DayTableFile.h"
+#include "shell/RecordText.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -66,20 +67,20 @@ void Window1::getData()
     }
     std::vector<QStringView> batch;
     batch.reserve(size_t(kRowsPerBatch) * DayTableFile::kFields);
-    // Cells that had to be unescaped live here until their batch is added.
-    std::deque<QString> unescaped;
+    // Cells that had to be decoded live here until their batch is added.
+    std::deque<QString> decoded;
     auto addBatch = [&] {
         listBox1_->addRows(batch, DayTableFile::kFields);
         batch.clear();
-        unescaped.clear();
+        decoded.clear();
     };
     while (!stream->atEnd()) {
         const QStringView line = stream->readLineView();
         if (line.isEmpty())
             continue;
         for (const QStringView field : DayTableFile::rawFields(line)) {
-            if (DayTableFile::needsUnescape(field))
-                batch.push_back(unescaped.emplace_back(DayTableFile::unescapeCell(field)));
+            if (RecordText::storedTextNeedsDecoding(field))
+                batch.push_back(decoded.emplace_back(RecordText::textOfStoredField(field)));
             else
                 batch.push_back(field);
         }

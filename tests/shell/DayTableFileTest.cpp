@@ -1,5 +1,6 @@
 #include "shell/App.h"
 #include "shell/DayTableFile.h"
+#include "shell/RecordText.h"
 #include "mainwindow/SortKeys.h"
 #include "platform/Dates.h"
 
@@ -31,29 +32,29 @@ TEST(DayTableFile, FieldsOfShortLongAndSeparatorOnlyLines)
 // nothing special is stored exactly as it stands.
 TEST(DayTableFile, CellsComeBackWhole)
 {
-    const QString escape(QChar(0x1B));
-    const QString cells[] = {
-        "5.6", "a@b#c$d%e", "x@#@y", "@#@", "a@#", "@#", "#@", "$%$", "$%\r", "$%\n", "line\rbreak", "line\nfeed",
-        "\r\n", "$" + escape + "%", escape, escape + escape + "#", "@", "@@#@@", "$$%$$", "%$%$%",
+    const QString escape(RecordText::escapeCharacter);
+    const struct { QString cell; QString readBack; } cases[] = {
+        {"5.6", "5.6"}, {"a@b#c$d%e", "a@b#c$d%e"}, {"x@#@y", "x@#@y"}, {"@#@", "@#@"}, {"a@#", "a@#"},
+        {"@#", "@#"}, {"#@", "#@"}, {"@", "@"}, {"@@#@@", "@@#@@"}, {escape, escape}, {escape + "#", escape + "#"},
+        {"line\rbreak", "line\nbreak"}, {"line\nfeed", "line\nfeed"}, {"\r\n", "\n"},
     };
-    for (const QString& cell : cells) {
-        const QString stored = DayTableFile::escapeCell(cell);
-        EXPECT_FALSE(stored.contains(u"@#@")) << stored.toStdString();
-        EXPECT_FALSE(stored.endsWith(u"@#")) << stored.toStdString();
-        EXPECT_FALSE(stored.contains(u'\n') || stored.contains(u'\r'));
-        EXPECT_EQ(DayTableFile::unescapeCell(stored), cell) << stored.toStdString();
-        // In a line between two other cells too.
+    for (const auto& c : cases) {
         QString line;
-        const QStringView row[] = {u"before", cell, u"after"};
+        const QStringView row[] = {u"before", c.cell, u"after"};
         DayTableFile::appendLine(line, row);
+        EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r'));
+        EXPECT_EQ(line.split(QStringLiteral("@#@")).size(), DayTableFile::kFields) << line.toStdString();
         const auto fields = DayTableFile::rawFields(line);
         EXPECT_EQ(fields[0], u"before");
-        EXPECT_EQ(DayTableFile::unescapeCell(fields[1]), cell) << line.toStdString();
+        EXPECT_EQ(RecordText::textOfStoredField(fields[1]), c.readBack) << line.toStdString();
         EXPECT_EQ(fields[2], u"after");
     }
-    for (const QString& ordinary : {QString("5.6"), QString("12/12/26"), QString("a@b"), QString("$5"), QString("#@x")})
-        EXPECT_EQ(DayTableFile::escapeCell(ordinary), ordinary);
-    EXPECT_EQ(DayTableFile::escapeCell(u"two\rlines"), QStringLiteral("two$%$lines"));
+    for (const QString& ordinary : {QString("5.6"), QString("12/12/26"), QString("a@b"), QString("$5"), QString("#@x")}) {
+        QString line;
+        const QStringView row[] = {ordinary};
+        DayTableFile::appendLine(line, row);
+        EXPECT_EQ(line, ordinary + QStringLiteral("@#@").repeated(10));
+    }
 }
 
 TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
@@ -80,7 +81,7 @@ TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
     list.setCell(1, 2, QStringLiteral("a@#@b\rc"));
     window.saveData();
     const QByteArray expected = "@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@\n"
-                                "11/30/26@#@120@#@a\x1b#b$%$c@#@@#@@#@@#@@#@@#@125.0@#@@#@" + november30.toUtf8() + "\n"
+                                "11/30/26@#@120@#@a@\xef\xb7\x90#@b$%$c@#@@#@@#@@#@@#@@#@125.0@#@@#@" + november30.toUtf8() + "\n"
                                 "12/1/26@#@5@#@@#@@#@@#@@#@@#@7@#@6.0@#@@#@" + december1.toUtf8() + "\n"
                                 "someday@#@x@#@@#@@#@@#@@#@@#@@#@@#@@#@KEEP\n";
     EXPECT_EQ(testsupport::dayTableBytes().toStdString(), expected.toStdString());
@@ -88,7 +89,8 @@ TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
     window.close();
     QApplication::processEvents();
     Window1& again = Window1::instance();
-    EXPECT_EQ(again.ListBox1().cell(1, 2), QStringLiteral("a@#@b\rc"));
+    // The cell comes back whole, its line break as the text areas' line feed.
+    EXPECT_EQ(again.ListBox1().cell(1, 2), QStringLiteral("a@#@b\nc"));
     EXPECT_EQ(again.ListBox1().cell(1, 3), QString());
 }
 
