@@ -132,14 +132,7 @@ void splitRawFields(QStringView line, std::span<QStringView> fields)
 
 void appendStoredText(QString& line, QStringView text)
 {
-    bool plain = true;
-    for (const QChar c : text) {
-        if (c == u'@' || c == escapeCharacter || isLineBreak(c)) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain)
+    if (isPlainText(text))
         line += text;
     else
         line += escapeField(markLineBreaks(text));

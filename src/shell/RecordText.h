@@ -42,8 +42,21 @@ QStringList splitFields(QStringView line, int count);
 // k-th piece into fields[k]; missing ones empty, pieces beyond ignored.
 void splitRawFields(QStringView line, std::span<QStringView> fields);
 
+// Whether a text is stored exactly as it stands: it holds no line break,
+// no "@" and no escape character.
+inline bool isPlainText(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // Digits, points and slashes, the bulk of every file, fall out at the first test.
+        if (u < u'@' ? (u == u'\n' || u == u'\r') : (u == u'@' || u == 0x2028 || u == 0x2029 || u == 0xFDD0))
+            return false;
+    }
+    return true;
+}
+
 // A text as a field of a record line: its line breaks marked, then escaped.
-// A text with neither is appended exactly as it stands.
+// A plain text is appended exactly as it stands.
 void appendStoredText(QString& line, QStringView text);
 // Whether a stored field reads back as anything but itself.
 bool storedTextNeedsDecoding(QStringView field);
