@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -24,7 +25,28 @@ std::unique_ptr<Interaction>& current()
 
 QWidget* dialogParent()
 {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isWindow() && !(window->windowFlags() & Qt::Popup)
+            && !qobject_cast<QMessageBox*>(window))
+            return window;
+    return nullptr;
+}
+
+// A message that arrives while the program is still starting, before any
+// window is on screen, waits for the first window so that it stands over it
+// instead of being covered by it.
+QWidget* parentForMessage()
+{
+    QWidget* parent = dialogParent();
+    QElapsedTimer waited;
+    waited.start();
+    while (!parent && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        parent = dialogParent();
+    }
+    return parent;
 }
 } // namespace
 
@@ -42,7 +64,7 @@ std::unique_ptr<Interaction> setInteraction(std::unique_ptr<Interaction> replace
 
 void DesktopInteraction::showMessage(const QString& text)
 {
-    QMessageBox box(dialogParent());
+    QMessageBox box(parentForMessage());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
