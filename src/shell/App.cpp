@@ -176,6 +176,11 @@ void App::quit()
         return;
     quitting_ = true;
     QApplication::closeAllWindows();
+    // Windows not yet on screen (the main window during its hidden start)
+    // close too, so their close handlers save.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!window->isVisible() && window->testAttribute(Qt::WA_DeleteOnClose))
+            window->close();
     Event_Close();
     platform::interaction().exitApplication(0);
 }

@@ -6,7 +6,10 @@
 
 #include "support/ScriptedInteraction.h"
 
+#include "platform/Folders.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,4 +90,13 @@ TEST(App, HelpItemsOpenTheMakersPages)
     EXPECT_EQ(scripted().openedUrls[0].toString(), Site::kAddress + "/docs/QuillbookGuide.pdf");
     EXPECT_EQ(scripted().openedUrls[0].scheme(), "https");
     EXPECT_TRUE(scripted().openedUrls[1].toString().startsWith(Site::kAddress));
+}
+
+TEST(App, QuitDuringTheHiddenStartStillClosesAndSavesTheMainWindow)
+{
+    App::instance().Event_Open();
+    ASSERT_FALSE(Window1::instance().isVisible());
+    App::instance().quit();
+    EXPECT_FALSE(Window1::hasInstance());
+    EXPECT_TRUE(QFileInfo::exists(platform::Folders::dataFile("BKYWindowData")));
 }

@@ -62,4 +62,6 @@ TEST(RunningProgram, SecondStartHandsOverAndEndsWithoutTouchingFiles)
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
+    for (const char* file : {"QBKData", "BKYLogData", "BKYWindowData"})
+        EXPECT_TRUE(QFileInfo::exists(dataFolder + "/" + file)) << file;
 }
