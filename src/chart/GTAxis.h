@@ -125,6 +125,9 @@ protected:
     void renderYAxis(chart::GraphicsContext& g, int x, int y, int length);
     void renderXGrid(chart::GraphicsContext& g, int x, int y, int w, int h);
     void renderYGrid(chart::GraphicsContext& g, int x, int y, int w, int h);
+    // The grid lines of either orientation: at the value ticks, or at the
+    // stepped ticks and then the far end of the axis.
+    void renderGridLines(chart::GraphicsContext& g, int x, int y, int w, int h, bool horizontalAxis);
     void figureIncrement(double first, double second, int pixels,
                          double& tickStep, int& tickCount, double& valueScale) const;
     void renderXbaseLine(chart::GraphicsContext& g, int x, int y, int w, int h);
