@@ -147,6 +147,20 @@ protected:
     void evenTicks(int length, double& tickStep, double& valueScale, double& pixelStep) const;
     // The longest text width among the stepped tick labels.
     int scanTickLabels(chart::GraphicsContext& measure, int length) const;
+    // The sizes both axis drawings place things by, in device pixels, in the
+    // order the drawings name them: m, p, i, L, TA, TH, W.
+    struct DrawingSizes {
+        double tickLength = 0;
+        double labelGap = 0;
+        double innerMargin = 0;
+        int tickLabelSize = 0;
+        int textAscent = 0;
+        int textHeight = 0;
+        double titleWidth = 0;
+    };
+    // Sets the axis' text font, text size and colour on the context and
+    // measures the text sizes with them.
+    DrawingSizes startDrawing(chart::GraphicsContext& g);
     // Draws the text turned a quarter turn in a picture of the given size,
     // its baseline at baselineX; nothing for a picture without pixels.
     void drawTurnedText(chart::GraphicsContext& g, const QString& text, double rotation,
