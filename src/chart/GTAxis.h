@@ -121,6 +121,16 @@ public:
     bool skipLastTickLabel = false;
 
 protected:
+    // The drawing state the public entry points put back on the context
+    // after drawing: fore colour, pen height and pen width.
+    struct KeptPen {
+        QColor foreColor;
+        int penHeight = 0;
+        int penWidth = 0;
+    };
+    static KeptPen keepPen(const chart::GraphicsContext& g);
+    static void restorePen(chart::GraphicsContext& g, const KeptPen& kept);
+
     void renderXAxis(chart::GraphicsContext& g, int x, int y, int length);
     void renderYAxis(chart::GraphicsContext& g, int x, int y, int length);
     void renderXGrid(chart::GraphicsContext& g, int x, int y, int w, int h);

@@ -14,9 +14,7 @@ void GTAxis::renderGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
 {
     if (!visible())
         return;
-    const QColor foreColor = g.foreColor();
-    const int penHeight = g.penHeight();
-    const int penWidth = g.penWidth();
+    const KeptPen kept = keepPen(g);
     const int pen = toInteger(myGridPenSize * scaleFactor());
     g.setPenWidth(pen);
     g.setPenHeight(pen);
@@ -25,9 +23,7 @@ void GTAxis::renderGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
         renderXGrid(g, x, y, w, h);
     else
         renderYGrid(g, x, y, w, h);
-    g.setForeColor(foreColor);
-    g.setPenHeight(penHeight);
-    g.setPenWidth(penWidth);
+    restorePen(g, kept);
 }
 
 void GTAxis::renderXGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
@@ -85,9 +81,7 @@ void GTAxis::renderBaseline(chart::GraphicsContext& g, int x, int y, int w, int 
 {
     if (!baseLineVisible())
         return;
-    const QColor foreColor = g.foreColor();
-    const int penHeight = g.penHeight();
-    const int penWidth = g.penWidth();
+    const KeptPen kept = keepPen(g);
     g.setForeColor(myBaseLineColor);
     const int pen = toInteger(myBaseLinePenSize * scaleFactor());
     g.setPenHeight(pen);
@@ -96,9 +90,7 @@ void GTAxis::renderBaseline(chart::GraphicsContext& g, int x, int y, int w, int 
         renderXbaseLine(g, x, y, w, h);
     else
         renderYBaseline(g, x, y, w, h);
-    g.setForeColor(foreColor);
-    g.setPenHeight(penHeight);
-    g.setPenWidth(penWidth);
+    restorePen(g, kept);
 }
 
 void GTAxis::renderXbaseLine(chart::GraphicsContext& g, int x, int y, int w, int h)

@@ -13,20 +13,28 @@
 
 using GTGeneralPurpose::toInteger;
 
+GTAxis::KeptPen GTAxis::keepPen(const chart::GraphicsContext& g)
+{
+    return {g.foreColor(), g.penHeight(), g.penWidth()};
+}
+
+void GTAxis::restorePen(chart::GraphicsContext& g, const KeptPen& kept)
+{
+    g.setForeColor(kept.foreColor);
+    g.setPenHeight(kept.penHeight);
+    g.setPenWidth(kept.penWidth);
+}
+
 void GTAxis::render(chart::GraphicsContext& g, int x, int y, int length)
 {
     if (!visible())
         return;
-    const QColor foreColor = g.foreColor();
-    const int penHeight = g.penHeight();
-    const int penWidth = g.penWidth();
+    const KeptPen kept = keepPen(g);
     if (myType == 2)
         renderXAxis(g, x, y, length);
     else
         renderYAxis(g, x, y, length);
-    g.setForeColor(foreColor);
-    g.setPenHeight(penHeight);
-    g.setPenWidth(penWidth);
+    restorePen(g, kept);
 }
 
 GTAxis::DrawingSizes GTAxis::startDrawing(chart::GraphicsContext& g)
