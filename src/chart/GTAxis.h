@@ -155,6 +155,10 @@ protected:
     // Tick step, value scale and the pixel step of ticks spread evenly over
     // the length (length / tick count), as the vertical axis and the grids use.
     void evenTicks(int length, double& tickStep, double& valueScale, double& pixelStep) const;
+    // Depth of the strip: title, ticks with their label gap, tick labels and
+    // inner margin. A title or tick labels along the axis count their text
+    // height, across it their text width (for the labels, the widest scanned).
+    int stripDepth(int length, bool titleAlongAxis, bool labelsAlongAxis);
     // The longest text width among the stepped tick labels.
     int scanTickLabels(chart::GraphicsContext& measure, int length) const;
     // The sizes both axis drawings place things by, in device pixels, in the
