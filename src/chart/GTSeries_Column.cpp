@@ -1,5 +1,6 @@
 // Column series: total, percent and clustered, the fits of the column and bar
-// renderers, and the segment colour rule they share with the pie.
+// renderers and of the column axes' measurement, and the segment colour rule
+// they share with the pie.
 #include "chart/GTSeries.h"
 
 #include "chart/GTAxis.h"
@@ -25,7 +26,8 @@ QColor GTSeries::segmentColor(int index) const
 
 namespace {
 
-// Low and high over the values, then widened by the current range.
+// Low and high over the values: the first value sets both, unless the fit
+// is to include 0 from the start; widen then takes in the current range.
 struct Fit {
     double low = 0;
     double high = 0;
@@ -49,6 +51,24 @@ bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 bool hasShares(double total) { return total != 0 && std::isfinite(total); }
 
 } // namespace
+
+void GTSeries::setYRangeToTotals(bool includingZero)
+{
+    Fit fit;
+    fit.first = !includingZero;
+    for (const auto& point : myDataPoints)
+        fit.take(point->YTotal());
+    SetYRange(fit.low, fit.high);
+}
+
+void GTSeries::setYRangeToValues()
+{
+    Fit fit;
+    for (const auto& point : myDataPoints)
+        for (int j = 0; j < point->YValueCount(); ++j)
+            fit.take(point->YValue(j));
+    SetYRange(fit.low, fit.high);
+}
 
 void GTSeries::widenXToTotals()
 {
