@@ -102,6 +102,14 @@ protected:
         double sy = 1;
     };
     PlotScale plotScale(int width, int height) const;
+    // Where the line, area and scatter renderers put a point in a picture of
+    // the plot box: x from its left edge, y from its top, the series' minimum
+    // on its bottom edge.
+    struct Place {
+        double x = 0;
+        double y = 0;
+    };
+    Place placeOf(const GTDataPoint& point, const PlotScale& scale, int height) const;
     // The labels pass of the line, area and scatter renderers.
     void renderDataLabels(chart::GraphicsContext& g, int left, int top, int width, int height);
     // The colour of the member or slice at this index: the colour table's,
