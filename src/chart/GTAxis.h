@@ -121,10 +121,23 @@ public:
     bool skipLastTickLabel = false;
 
 protected:
+    // The drawing state the public entry points put back on the context
+    // after drawing: fore colour, pen height and pen width.
+    struct KeptPen {
+        QColor foreColor;
+        int penHeight = 0;
+        int penWidth = 0;
+    };
+    static KeptPen keepPen(const chart::GraphicsContext& g);
+    static void restorePen(chart::GraphicsContext& g, const KeptPen& kept);
+
     void renderXAxis(chart::GraphicsContext& g, int x, int y, int length);
     void renderYAxis(chart::GraphicsContext& g, int x, int y, int length);
     void renderXGrid(chart::GraphicsContext& g, int x, int y, int w, int h);
     void renderYGrid(chart::GraphicsContext& g, int x, int y, int w, int h);
+    // The grid lines of either orientation: at the value ticks, or at the
+    // stepped ticks and then the far end of the axis.
+    void renderGridLines(chart::GraphicsContext& g, int x, int y, int w, int h, bool horizontalAxis);
     void figureIncrement(double first, double second, int pixels,
                          double& tickStep, int& tickCount, double& valueScale) const;
     void renderXbaseLine(chart::GraphicsContext& g, int x, int y, int w, int h);
@@ -142,8 +155,26 @@ protected:
     // Tick step, value scale and the pixel step of ticks spread evenly over
     // the length (length / tick count), as the vertical axis and the grids use.
     void evenTicks(int length, double& tickStep, double& valueScale, double& pixelStep) const;
+    // Depth of the strip: title, ticks with their label gap, tick labels and
+    // inner margin. A title or tick labels along the axis count their text
+    // height, across it their text width (for the labels, the widest scanned).
+    int stripDepth(int length, bool titleAlongAxis, bool labelsAlongAxis);
     // The longest text width among the stepped tick labels.
     int scanTickLabels(chart::GraphicsContext& measure, int length) const;
+    // The sizes both axis drawings place things by, in device pixels, in the
+    // order the drawings name them: m, p, i, L, TA, TH, W.
+    struct DrawingSizes {
+        double tickLength = 0;
+        double labelGap = 0;
+        double innerMargin = 0;
+        int tickLabelSize = 0;
+        int textAscent = 0;
+        int textHeight = 0;
+        double titleWidth = 0;
+    };
+    // Sets the axis' text font, text size and colour on the context and
+    // measures the text sizes with them.
+    DrawingSizes startDrawing(chart::GraphicsContext& g);
     // Draws the text turned a quarter turn in a picture of the given size,
     // its baseline at baselineX; nothing for a picture without pixels.
     void drawTurnedText(chart::GraphicsContext& g, const QString& text, double rotation,

@@ -14,9 +14,7 @@ void GTAxis::renderGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
 {
     if (!visible())
         return;
-    const QColor foreColor = g.foreColor();
-    const int penHeight = g.penHeight();
-    const int penWidth = g.penWidth();
+    const KeptPen kept = keepPen(g);
     const int pen = toInteger(myGridPenSize * scaleFactor());
     g.setPenWidth(pen);
     g.setPenHeight(pen);
@@ -25,44 +23,24 @@ void GTAxis::renderGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
         renderXGrid(g, x, y, w, h);
     else
         renderYGrid(g, x, y, w, h);
-    g.setForeColor(foreColor);
-    g.setPenHeight(penHeight);
-    g.setPenWidth(penWidth);
+    restorePen(g, kept);
 }
 
 void GTAxis::renderXGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
 {
-    const int L = w;
-    if (L == 0)
-        return;
-    double tickStep = 0;
-    double valueScale = 0;
-    double pixelStep = 0;
-    evenTicks(L, tickStep, valueScale, pixelStep);
-
-    if (myTicksAreValues) {
-        for (const auto& point : myTickValues) {
-            const double v = point->XValue();
-            if (v < myMin || v > myMax)
-                continue;
-            const double column = x + (v - myMin) * valueScale;
-            if (std::isfinite(column))
-                g.drawLine(toInteger(column), y, toInteger(column), y + h);
-        }
-        return;
-    }
-    double column = x;
-    chart::walkTicks(myMin, myMax, tickStep, [&](double) {
-        if (std::isfinite(column))
-            g.drawLine(toInteger(column), y, toInteger(column), y + h);
-        column += pixelStep;
-    });
-    g.drawLine(x + w, y, x + w, y + h);
+    renderGridLines(g, x, y, w, h, true);
 }
 
 void GTAxis::renderYGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
 {
-    const int L = h;
+    renderGridLines(g, x, y, w, h, false);
+}
+
+// Both orientations walk the axis from the minimum's end: a horizontal axis
+// rightward from the left edge, a vertical one upward from the bottom edge.
+void GTAxis::renderGridLines(chart::GraphicsContext& g, int x, int y, int w, int h, bool horizontalAxis)
+{
+    const int L = horizontalAxis ? w : h;
     if (L == 0)
         return;
     double tickStep = 0;
@@ -70,33 +48,40 @@ void GTAxis::renderYGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
     double pixelStep = 0;
     evenTicks(L, tickStep, valueScale, pixelStep);
 
+    const auto lineAt = [&](int p) {
+        if (horizontalAxis)
+            g.drawLine(p, y, p, y + h);
+        else
+            g.drawLine(x, p, x + w, p);
+    };
+    const int start = horizontalAxis ? x : y + h;
+    const double direction = horizontalAxis ? 1 : -1;
+
     if (myTicksAreValues) {
         for (const auto& point : myTickValues) {
-            const double v = point->YValue();
+            const double v = horizontalAxis ? point->XValue() : point->YValue();
             if (v < myMin || v > myMax)
                 continue;
-            const double row = (y + h) - (v - myMin) * valueScale;
-            if (std::isfinite(row))
-                g.drawLine(x, toInteger(row), x + w, toInteger(row));
+            const double p = start + direction * ((v - myMin) * valueScale);
+            if (std::isfinite(p))
+                lineAt(toInteger(p));
         }
         return;
     }
-    double row = y + h;
+    double p = start;
     chart::walkTicks(myMin, myMax, tickStep, [&](double) {
-        if (std::isfinite(row))
-            g.drawLine(x, toInteger(row), x + w, toInteger(row));
-        row -= pixelStep;
+        if (std::isfinite(p))
+            lineAt(toInteger(p));
+        p += direction * pixelStep;
     });
-    g.drawLine(x, y, x + w, y);
+    lineAt(horizontalAxis ? x + w : y);
 }
 
 void GTAxis::renderBaseline(chart::GraphicsContext& g, int x, int y, int w, int h)
 {
     if (!baseLineVisible())
         return;
-    const QColor foreColor = g.foreColor();
-    const int penHeight = g.penHeight();
-    const int penWidth = g.penWidth();
+    const KeptPen kept = keepPen(g);
     g.setForeColor(myBaseLineColor);
     const int pen = toInteger(myBaseLinePenSize * scaleFactor());
     g.setPenHeight(pen);
@@ -105,9 +90,7 @@ void GTAxis::renderBaseline(chart::GraphicsContext& g, int x, int y, int w, int 
         renderXbaseLine(g, x, y, w, h);
     else
         renderYBaseline(g, x, y, w, h);
-    g.setForeColor(foreColor);
-    g.setPenHeight(penHeight);
-    g.setPenWidth(penWidth);
+    restorePen(g, kept);
 }
 
 void GTAxis::renderXbaseLine(chart::GraphicsContext& g, int x, int y, int w, int h)

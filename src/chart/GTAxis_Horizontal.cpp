@@ -1,4 +1,4 @@
-// Drawing a horizontal axis, and the tick label drawing both orientations share.
+// Drawing a horizontal axis, and the set-up and tick label drawing both orientations share.
 #include "chart/GTAxis.h"
 
 #include "chart/GTDataPoint.h"
@@ -13,20 +13,45 @@
 
 using GTGeneralPurpose::toInteger;
 
+GTAxis::KeptPen GTAxis::keepPen(const chart::GraphicsContext& g)
+{
+    return {g.foreColor(), g.penHeight(), g.penWidth()};
+}
+
+void GTAxis::restorePen(chart::GraphicsContext& g, const KeptPen& kept)
+{
+    g.setForeColor(kept.foreColor);
+    g.setPenHeight(kept.penHeight);
+    g.setPenWidth(kept.penWidth);
+}
+
 void GTAxis::render(chart::GraphicsContext& g, int x, int y, int length)
 {
     if (!visible())
         return;
-    const QColor foreColor = g.foreColor();
-    const int penHeight = g.penHeight();
-    const int penWidth = g.penWidth();
+    const KeptPen kept = keepPen(g);
     if (myType == 2)
         renderXAxis(g, x, y, length);
     else
         renderYAxis(g, x, y, length);
-    g.setForeColor(foreColor);
-    g.setPenHeight(penHeight);
-    g.setPenWidth(penWidth);
+    restorePen(g, kept);
+}
+
+GTAxis::DrawingSizes GTAxis::startDrawing(chart::GraphicsContext& g)
+{
+    const double s = scaleFactor();
+    g.setTextFont(textFont);
+    g.setTextSize(textSize() * s);
+    g.setForeColor(textColor);
+    DrawingSizes sizes;
+    sizes.tickLength = myMajorTickSize * s;
+    sizes.labelGap = myTickSpacing * s;
+    sizes.innerMargin = myInnerMargin * s;
+    sizes.tickLabelSize = myTickLabelSize;
+    sizes.textAscent = g.textAscent();
+    sizes.textHeight = g.textHeight();
+    sizes.titleWidth = g.textWidth(myText);
+    return sizes;
 }
 
 void GTAxis::drawTurnedText(chart::GraphicsContext& g, const QString& text, double rotation,
@@ -48,17 +73,7 @@ void GTAxis::renderXAxis(chart::GraphicsContext& g, int x, int y, int length)
 {
     if (length == 0)
         return;
-    const double s = scaleFactor();
-    g.setTextFont(textFont);
-    g.setTextSize(textSize() * s);
-    g.setForeColor(textColor);
-    const double m = myMajorTickSize * s;
-    const double p = myTickSpacing * s;
-    const double i = myInnerMargin * s;
-    const int L = myTickLabelSize;
-    const int TA = g.textAscent();
-    const int TH = g.textHeight();
-    const double W = g.textWidth(myText);
+    const auto [m, p, i, L, TA, TH, W] = startDrawing(g);
 
     // The title, then the line: on top the line lies below title, labels and
     // ticks; at the bottom the title lies beyond them.

@@ -19,25 +19,13 @@ int GTAxis::scanTickLabels(chart::GraphicsContext& measure, int length) const
     return widest;
 }
 
+// Horizontal text runs along a horizontal axis and across a vertical one.
 int GTAxis::height(int length)
 {
     myHeight = 0;
     if (!visible() || myType != 2)
         return 0;
-    const double s = scaleFactor();
-    const auto picture = chart::Picture::create(1, 1, 32);
-    chart::GraphicsContext& measure = picture->graphics();
-    measure.setTextFont(textFont);
-    measure.setTextSize(textSize() * s);
-
-    myHeight = myTitleIsHorizontal ? measure.textHeight() : toInteger(measure.textWidth(myText));
-    if (ticksVisible)
-        myHeight = toInteger(myHeight + myTickSpacing * s + myMajorTickSize * s);
-    if (myTickLabelsVisible) {
-        myTickLabelSize = myTickLabelsAreVertical ? scanTickLabels(measure, length) : measure.textHeight();
-        myHeight = myHeight + myTickLabelSize;
-    }
-    myHeight = toInteger(myHeight + myInnerMargin * s);
+    myHeight = stripDepth(length, myTitleIsHorizontal, !myTickLabelsAreVertical);
     return myHeight;
 }
 
@@ -46,19 +34,24 @@ int GTAxis::width(int length)
     myWidth = 0;
     if (!visible() || myType != 1)
         return 0;
+    myWidth = stripDepth(length, !myTitleIsHorizontal, myTickLabelsAreVertical);
+    return myWidth;
+}
+
+int GTAxis::stripDepth(int length, bool titleAlongAxis, bool labelsAlongAxis)
+{
     const double s = scaleFactor();
     const auto picture = chart::Picture::create(1, 1, 32);
     chart::GraphicsContext& measure = picture->graphics();
     measure.setTextFont(textFont);
     measure.setTextSize(textSize() * s);
 
-    myWidth = myTitleIsHorizontal ? toInteger(measure.textWidth(myText)) : measure.textHeight();
+    int depth = titleAlongAxis ? measure.textHeight() : toInteger(measure.textWidth(myText));
     if (ticksVisible)
-        myWidth = toInteger(myWidth + myTickSpacing * s + myMajorTickSize * s);
+        depth = toInteger(depth + myTickSpacing * s + myMajorTickSize * s);
     if (myTickLabelsVisible) {
-        myTickLabelSize = myTickLabelsAreVertical ? measure.textHeight() : scanTickLabels(measure, length);
-        myWidth = myWidth + myTickLabelSize;
+        myTickLabelSize = labelsAlongAxis ? measure.textHeight() : scanTickLabels(measure, length);
+        depth = depth + myTickLabelSize;
     }
-    myWidth = toInteger(myWidth + myInnerMargin * s);
-    return myWidth;
+    return toInteger(depth + myInnerMargin * s);
 }

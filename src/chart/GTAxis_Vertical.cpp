@@ -31,17 +31,7 @@ void GTAxis::renderYAxis(chart::GraphicsContext& g, int x, int y, int length)
 {
     if (length == 0)
         return;
-    const double s = scaleFactor();
-    g.setTextFont(textFont);
-    g.setTextSize(textSize() * s);
-    g.setForeColor(textColor);
-    const double m = myMajorTickSize * s;
-    const double p = myTickSpacing * s;
-    const double i = myInnerMargin * s;
-    const int L = myTickLabelSize;
-    const int TA = g.textAscent();
-    const int TH = g.textHeight();
-    const double W = g.textWidth(myText);
+    const auto [m, p, i, L, TA, TH, W] = startDrawing(g);
 
     const double anchorY = y + length / 2.0;
     double anchorX = x;

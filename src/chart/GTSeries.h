@@ -102,11 +102,28 @@ protected:
         double sy = 1;
     };
     PlotScale plotScale(int width, int height) const;
+    // Where the line, area and scatter renderers put a point in a picture of
+    // the plot box: x from its left edge, y from its top, the series' minimum
+    // on its bottom edge.
+    struct Place {
+        double x = 0;
+        double y = 0;
+    };
+    Place placeOf(const GTDataPoint& point, const PlotScale& scale, int height) const;
     // The labels pass of the line, area and scatter renderers.
     void renderDataLabels(chart::GraphicsContext& g, int left, int top, int width, int height);
     // The colour of the member or slice at this index: the colour table's,
     // or a random one.
     QColor segmentColor(int index) const;
+    // What the members of a total or percent column or bar stand for: the
+    // point's values, measured from the series' minimum, or their shares of
+    // the point's total out of 100, measured from 0.
+    enum class Stacking { Values, Shares };
+    // The members of every column stacked upward from the bottom edge, each
+    // with its value label when those are shown.
+    void stackColumns(chart::GraphicsContext& g, int left, int bottom, const PlotScale& scale, Stacking stacking);
+    // The members of every bar laid end to end rightward from the left edge.
+    void layBarsEndToEnd(chart::GraphicsContext& g, int left, int bottom, const PlotScale& scale, Stacking stacking);
     // One column or bar member: filled in its segment colour, framed in the pen colour.
     void drawMember(chart::GraphicsContext& g, int index, int x, int y, int width, int height);
     // The value label of a column member whose band ends at px.

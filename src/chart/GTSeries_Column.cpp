@@ -1,5 +1,6 @@
 // Column series: total, percent and clustered, the fits of the column and bar
-// renderers, and the segment colour rule they share with the pie.
+// renderers and of the column axes' measurement, and the segment colour rule
+// they share with the pie.
 #include "chart/GTSeries.h"
 
 #include "chart/GTAxis.h"
@@ -25,7 +26,8 @@ QColor GTSeries::segmentColor(int index) const
 
 namespace {
 
-// Low and high over the values, then widened by the current range.
+// Low and high over the values: the first value sets both, unless the fit
+// is to include 0 from the start; widen then takes in the current range.
 struct Fit {
     double low = 0;
     double high = 0;
@@ -45,7 +47,28 @@ struct Fit {
 
 bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
+// Values that total nothing have no shares to draw.
+bool hasShares(double total) { return total != 0 && std::isfinite(total); }
+
 } // namespace
+
+void GTSeries::setYRangeToTotals(bool includingZero)
+{
+    Fit fit;
+    fit.first = !includingZero;
+    for (const auto& point : myDataPoints)
+        fit.take(point->YTotal());
+    SetYRange(fit.low, fit.high);
+}
+
+void GTSeries::setYRangeToValues()
+{
+    Fit fit;
+    for (const auto& point : myDataPoints)
+        for (int j = 0; j < point->YValueCount(); ++j)
+            fit.take(point->YValue(j));
+    SetYRange(fit.low, fit.high);
+}
 
 void GTSeries::widenXToTotals()
 {
@@ -115,25 +138,7 @@ void GTSeries::renderTotalColumn(chart::GraphicsContext& g, int left, int top, i
     widenYToTotals();
     widenXToTotals();
     myXAxis->tickCount(Count() + 1);
-    const PlotScale scale = plotScale(width, height);
-    for (const auto& point : myDataPoints) {
-        const double px = left + (point->XValue() - myXMin) * scale.sx;
-        if (!finite(px, scale.sx))
-            continue;
-        int base = top + height;
-        for (int j = 0; j < point->YValueCount(); ++j) {
-            const double v = point->YValue(j);
-            const double size = (v - myYmin) * scale.sy;
-            if (!std::isfinite(size))
-                continue;
-            const int h = toInteger(size);
-            const int segmentTop = base - h;
-            drawMember(g, j, toInteger(px - scale.sx), segmentTop, toInteger(scale.sx), h);
-            if (dataLabelsVisible)
-                drawValueLabel(g, v, px, scale.sx, segmentTop, h);
-            base = segmentTop;
-        }
-    }
+    stackColumns(g, left, top + height, plotScale(width, height), Stacking::Values);
 }
 
 void GTSeries::renderPercentColumn(chart::GraphicsContext& g, int left, int top, int width, int height)
@@ -143,24 +148,28 @@ void GTSeries::renderPercentColumn(chart::GraphicsContext& g, int left, int top,
     SetYRange(myYmin < 0 ? myYmin : 0, myYmax > 100 ? myYmax : 100);
     widenXToTotals();
     myXAxis->tickCount(Count() + 1);
-    const PlotScale scale = plotScale(width, height);
+    stackColumns(g, left, top + height, plotScale(width, height), Stacking::Shares);
+}
+
+void GTSeries::stackColumns(chart::GraphicsContext& g, int left, int bottom, const PlotScale& scale, Stacking stacking)
+{
+    const bool shares = stacking == Stacking::Shares;
     for (const auto& point : myDataPoints) {
         const double px = left + (point->XValue() - myXMin) * scale.sx;
-        const double total = point->YTotal();
-        // Values that total nothing have no shares to draw.
-        if (!finite(px, scale.sx) || total == 0 || !std::isfinite(total))
+        const double total = shares ? point->YTotal() : 0;
+        if (!finite(px, scale.sx) || (shares && !hasShares(total)))
             continue;
-        int base = top + height;
+        int base = bottom;
         for (int j = 0; j < point->YValueCount(); ++j) {
-            const double share = point->YValue(j) / total * 100;
-            const double size = share * scale.sy;
+            const double value = shares ? point->YValue(j) / total * 100 : point->YValue(j);
+            const double size = (shares ? value : value - myYmin) * scale.sy;
             if (!std::isfinite(size))
                 continue;
             const int h = toInteger(size);
             const int segmentTop = base - h;
             drawMember(g, j, toInteger(px - scale.sx), segmentTop, toInteger(scale.sx), h);
             if (dataLabelsVisible)
-                drawValueLabel(g, share, px, scale.sx, segmentTop, h);
+                drawValueLabel(g, value, px, scale.sx, segmentTop, h);
             base = segmentTop;
         }
     }

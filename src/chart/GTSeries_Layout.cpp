@@ -51,36 +51,6 @@ void GTSeries::Render(chart::GraphicsContext& g, int x, int y, int& leftOffset, 
         rightOffset = rightOffset + myYAxis->width(height);
 }
 
-void GTSeries::setYRangeToTotals(bool includingZero)
-{
-    double low = 0;
-    double high = 0;
-    bool first = !includingZero;
-    for (const auto& point : myDataPoints) {
-        const double total = point->YTotal();
-        if (first) { low = high = total; first = false; }
-        if (total < low) low = total;
-        if (high < total) high = total;
-    }
-    SetYRange(low, high);
-}
-
-void GTSeries::setYRangeToValues()
-{
-    double low = 0;
-    double high = 0;
-    bool first = true;
-    for (const auto& point : myDataPoints) {
-        for (int j = 0; j < point->YValueCount(); ++j) {
-            const double value = point->YValue(j);
-            if (first) { low = high = value; first = false; }
-            if (value < low) low = value;
-            if (high < value) high = value;
-        }
-    }
-    SetYRange(low, high);
-}
-
 // The X strip's depth fits the range from the smallest total, the Y strip's
 // from 0; the chart measures the X strip first, so the range keeps 0.
 int GTSeries::XAxisHeight(int length)

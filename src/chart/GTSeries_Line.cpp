@@ -26,6 +26,11 @@ GTSeries::PlotScale GTSeries::plotScale(int width, int height) const
     return scale;
 }
 
+GTSeries::Place GTSeries::placeOf(const GTDataPoint& point, const PlotScale& scale, int height) const
+{
+    return {(point.XValue() - myXMin) * scale.sx, height - (point.YValue() - myYmin) * scale.sy};
+}
+
 // A point whose place is not a finite number (a value or range that is not)
 // is left out: it draws no symbol and no label, and the line skips it.
 void GTSeries::renderLine(chart::GraphicsContext& g, int left, int top, int width, int height)
@@ -40,8 +45,7 @@ void GTSeries::renderLine(chart::GraphicsContext& g, int left, int top, int widt
     double previousY = 0;
     bool hasPrevious = false;
     for (const auto& point : myDataPoints) {
-        const double px = (point->XValue() - myXMin) * scale.sx;
-        const double py = height - (point->YValue() - myYmin) * scale.sy;
+        const auto [px, py] = placeOf(*point, scale, height);
         if (!finite(px, py)) {
             hasPrevious = false;
             continue;
@@ -75,8 +79,7 @@ void GTSeries::renderArea(chart::GraphicsContext& g, int left, int top, int widt
     float previousY = 0;
     bool first = true;
     for (const auto& point : myDataPoints) {
-        const double px = (point->XValue() - myXMin) * scale.sx;
-        const double py = height - (point->YValue() - myYmin) * scale.sy;
+        const auto [px, py] = placeOf(*point, scale, height);
         if (!finite(px, py))
             continue;
         const float fx = float(px);
@@ -111,8 +114,7 @@ void GTSeries::renderScatter(chart::GraphicsContext& g, int left, int top, int w
     const auto picture = chart::Picture::create(width, height, 0);
     const PlotScale scale = plotScale(width, height);
     for (const auto& point : myDataPoints) {
-        const double px = (point->XValue() - myXMin) * scale.sx;
-        const double py = height - (point->YValue() - myYmin) * scale.sy;
+        const auto [px, py] = placeOf(*point, scale, height);
         if (finite(px, py))
             renderSymbol(*picture, toInteger(px), toInteger(py));
     }
@@ -126,8 +128,7 @@ void GTSeries::renderDataLabels(chart::GraphicsContext& g, int left, int top, in
     const auto labels = chart::Picture::create(width, height, 0);
     const PlotScale scale = plotScale(width, height);
     for (const auto& point : myDataPoints) {
-        const double px = (point->XValue() - myXMin) * scale.sx;
-        const double py = height - (point->YValue() - myYmin) * scale.sy;
+        const auto [px, py] = placeOf(*point, scale, height);
         if (finite(px, py))
             point->Render(*labels, toInteger(px), toInteger(py));
     }

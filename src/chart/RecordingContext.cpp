@@ -51,17 +51,17 @@ void RecordingContext::drawLine(int x1, int y1, int x2, int y2)
 
 void RecordingContext::drawRect(int x, int y, int width, int height)
 {
-    RecordedOperation operation = started(RecordedOperation::Kind::Rect);
-    operation.x = x;
-    operation.y = y;
-    operation.width = width;
-    operation.height = height;
-    myOperations.push_back(std::move(operation));
+    recordRect(RecordedOperation::Kind::Rect, x, y, width, height);
 }
 
 void RecordingContext::fillRect(int x, int y, int width, int height)
 {
-    RecordedOperation operation = started(RecordedOperation::Kind::FillRect);
+    recordRect(RecordedOperation::Kind::FillRect, x, y, width, height);
+}
+
+void RecordingContext::recordRect(RecordedOperation::Kind kind, int x, int y, int width, int height)
+{
+    RecordedOperation operation = started(kind);
     operation.x = x;
     operation.y = y;
     operation.width = width;

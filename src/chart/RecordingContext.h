@@ -53,6 +53,7 @@ public:
 
 private:
     RecordedOperation started(RecordedOperation::Kind kind) const;
+    void recordRect(RecordedOperation::Kind kind, int x, int y, int width, int height);
 
     int myWidth;
     int myHeight;

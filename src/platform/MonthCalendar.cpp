@@ -216,35 +216,31 @@ void MonthCalendar::paintDays(QPainter& painter)
     }
 }
 
-void MonthCalendar::mousePressEvent(QMouseEvent* event)
+QDate MonthCalendar::dayClicked(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
-        return;
+        return {};
     const QPoint point = event->position().toPoint();
     for (const Arrow arrow : {PreviousYear, PreviousMonth, NextMonth, NextYear}) {
         if (arrowRect(arrow).contains(point)) {
             step(arrow);
-            return;
+            return {};
         }
     }
-    const QDate day = dayAt(point);
+    return dayAt(point);
+}
+
+void MonthCalendar::mousePressEvent(QMouseEvent* event)
+{
+    const QDate day = dayClicked(event);
     if (day.isValid())
         setSelectedDate(day);
 }
 
 void MonthCalendar::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint point = event->position().toPoint();
     // A fast second click on an arrow steps again rather than adding a day.
-    for (const Arrow arrow : {PreviousYear, PreviousMonth, NextMonth, NextYear}) {
-        if (arrowRect(arrow).contains(point)) {
-            step(arrow);
-            return;
-        }
-    }
-    const QDate day = dayAt(point);
+    const QDate day = dayClicked(event);
     if (!day.isValid())
         return;
     setSelectedDate(day);

@@ -47,6 +47,9 @@ private:
     int cellHeight() const;
     int gridTop() const;
     void step(Arrow arrow);
+    // The day a left click lands on; a click on an arrow steps instead and
+    // lands on no day.
+    QDate dayClicked(QMouseEvent* event);
     void paintTitle(QPainter& painter);
     void paintWeekdays(QPainter& painter);
     void paintDays(QPainter& painter);
