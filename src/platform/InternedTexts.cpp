@@ -2,34 +2,52 @@
 
 #include "platform/NumberText.h"
 
-#include <QHashFunctions>
-
 namespace platform {
 
 InternedTexts::InternedTexts()
-    : entries_(1), slots_(64)
+    : slots_(64)
 {
+    chunks_.push_back(std::make_unique<Entry[]>(kChunkSize));
 }
 
-quint32 InternedTexts::hashOf(QStringView text)
+double InternedTexts::readNumber(const QString& text)
 {
-    // FNV-1a over the UTF-16 units, then mixed: the texts are short.
-    quint32 hash = 2166136261u;
-    for (const QChar c : text)
-        hash = (hash ^ c.unicode()) * 16777619u;
-    hash ^= hash >> 15;
-    hash *= 0x2c1b3c6dU;
-    hash ^= hash >> 12;
-    return hash;
+    return numberOf(text);
+}
+
+quint64 InternedTexts::keyOf(QStringView text)
+{
+    quint64 key = quint64(text.size());
+    int shift = 8;
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff) {
+            // FNV-1a over the UTF-16 units, marked as a hash.
+            quint32 hash = 2166136261u;
+            for (const QChar unit : text)
+                hash = (hash ^ unit.unicode()) * 16777619u;
+            return (quint64(1) << 63) | hash;
+        }
+        key |= quint64(c.unicode()) << shift;
+        shift += 8;
+    }
+    return key;
+}
+
+size_t InternedTexts::homeOf(quint64 key, size_t mask)
+{
+    quint64 mixed = key * 0x9E3779B97F4A7C15ull;
+    mixed ^= mixed >> 29;
+    return size_t(mixed) & mask;
 }
 
 // The slot that holds the text, or the empty slot where it would go.
-qsizetype InternedTexts::slotOf(QStringView text, quint32 hash) const
+size_t InternedTexts::slotOf(QStringView text, quint64 key) const
 {
-    const qsizetype mask = qsizetype(slots_.size()) - 1;
-    qsizetype slot = qsizetype(hash) & mask;
-    while (const Id id = slots_[size_t(slot)].id) {
-        if (slots_[size_t(slot)].hash == hash && sameText(entries_[id].text, text))
+    const size_t mask = slots_.size() - 1;
+    size_t slot = homeOf(key, mask);
+    const bool whole = keyIsWhole(key);
+    while (const Id id = slots_[slot].id) {
+        if (slots_[slot].key == key && (whole || sameText(entry(id).text, text)))
             return slot;
         slot = (slot + 1) & mask;
     }
@@ -41,35 +59,35 @@ InternedTexts::Id InternedTexts::acquire(QStringView text)
     if (text.isEmpty())
         return 0;
     if (text.size() > kLongestShared)
-        return newEntry(text, 0);
-    const quint32 hash = hashOf(text);
-    const qsizetype slot = slotOf(text, hash);
-    if (const Id found = slots_[size_t(slot)].id) {
-        ++entries_[found].references;
+        return newEntry(text);
+    const quint64 key = keyOf(text);
+    const size_t slot = slotOf(text, key);
+    if (const Id found = slots_[slot].id) {
+        ++entry(found).references;
         return found;
     }
-    const Id id = newEntry(text, hash);
-    slots_[size_t(slot)] = {id, hash};
+    const Id id = newEntry(text);
+    slots_[slot] = {key, id};
     if (++shared_ * 2 > qsizetype(slots_.size()))
         grow();
     return id;
 }
 
-InternedTexts::Id InternedTexts::newEntry(QStringView text, quint32 hash)
+InternedTexts::Id InternedTexts::newEntry(QStringView text)
 {
     Id id;
     if (!freeIds_.empty()) {
         id = freeIds_.back();
         freeIds_.pop_back();
     } else {
-        id = Id(entries_.size());
-        entries_.emplace_back();
+        id = nextId_++;
+        if ((id >> kChunkBits) >= chunks_.size())
+            chunks_.push_back(std::make_unique<Entry[]>(kChunkSize));
     }
-    Entry& entry = entries_[id];
-    entry.text = text.toString();
-    entry.number = numberOf(text);
-    entry.references = 1;
-    entry.hash = hash;
+    Entry& added = entry(id);
+    added.text = text.toString();
+    added.number = std::numeric_limits<double>::quiet_NaN();
+    added.references = 1;
     ++held_;
     return id;
 }
@@ -77,68 +95,64 @@ InternedTexts::Id InternedTexts::newEntry(QStringView text, quint32 hash)
 void InternedTexts::retain(Id id)
 {
     if (id != 0)
-        ++entries_[id].references;
+        ++entry(id).references;
 }
 
 void InternedTexts::release(Id id)
 {
     if (id == 0)
         return;
-    Entry& entry = entries_[id];
-    if (--entry.references > 0)
+    Entry& held = entry(id);
+    if (--held.references > 0)
         return;
-    if (entry.text.size() <= kLongestShared) {
-        eraseSlot(id);
+    if (held.text.size() <= kLongestShared) {
+        eraseSlot(keyOf(held.text), id);
         --shared_;
     }
-    entry.text.clear();
-    entry.number = 0;
+    held.text.clear();
+    held.number = std::numeric_limits<double>::quiet_NaN();
     freeIds_.push_back(id);
     --held_;
 }
 
-void InternedTexts::insertSlot(Id id)
+// Removes the id and shifts the slots behind it back, so no probe chain breaks.
+void InternedTexts::eraseSlot(quint64 key, Id id)
 {
-    const qsizetype mask = qsizetype(slots_.size()) - 1;
-    const quint32 hash = entries_[id].hash;
-    qsizetype slot = qsizetype(hash) & mask;
-    while (slots_[size_t(slot)].id)
-        slot = (slot + 1) & mask;
-    slots_[size_t(slot)] = {id, hash};
-}
-
-// Removes the id and shifts the entries behind it back, so no probe chain breaks.
-void InternedTexts::eraseSlot(Id id)
-{
-    const qsizetype mask = qsizetype(slots_.size()) - 1;
-    qsizetype hole = qsizetype(entries_[id].hash) & mask;
-    while (slots_[size_t(hole)].id != id)
+    const size_t mask = slots_.size() - 1;
+    size_t hole = homeOf(key, mask);
+    while (slots_[hole].id != id)
         hole = (hole + 1) & mask;
-    qsizetype next = hole;
+    size_t next = hole;
     for (;;) {
         next = (next + 1) & mask;
-        const Slot moving = slots_[size_t(next)];
+        const Slot moving = slots_[next];
         if (!moving.id)
             break;
-        const qsizetype home = qsizetype(moving.hash) & mask;
-        // The entry may fill the hole only when its home lies cyclically
+        const size_t home = homeOf(moving.key, mask);
+        // The slot may fill the hole only when its home lies cyclically
         // outside (hole, next].
         const bool homeBetween = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeBetween) {
-            slots_[size_t(hole)] = moving;
+            slots_[hole] = moving;
             hole = next;
         }
     }
-    slots_[size_t(hole)] = {};
+    slots_[hole] = {};
 }
 
 void InternedTexts::grow()
 {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
-    for (const Slot slot : old)
-        if (slot.id)
-            insertSlot(slot.id);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot slot : old) {
+        if (!slot.id)
+            continue;
+        size_t at = homeOf(slot.key, mask);
+        while (slots_[at].id)
+            at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
 }
 
 } // namespace platform

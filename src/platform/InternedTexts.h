@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <cmath>
 #include <cstring>
-#include <deque>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -37,38 +39,57 @@ public:
 
     // Valid until the id's last holder releases it; the object itself stays,
     // so a reference kept too long reads an empty or a newer text, never freed memory.
-    const QString& text(Id id) const { return entries_[id].text; }
-    // The text read as a number (platform::numberOf).
-    double number(Id id) const { return entries_[id].number; }
+    const QString& text(Id id) const { return entry(id).text; }
+    // The text read as a number (platform::numberOf), read when first asked.
+    double number(Id id) const
+    {
+        const Entry& held = entry(id);
+        if (std::isnan(held.number))
+            held.number = readNumber(held.text);
+        return held.number;
+    }
 
     // Distinct texts held, the empty text not counted.
     qsizetype size() const { return held_; }
     // Ids are below this bound.
-    Id idBound() const { return Id(entries_.size()); }
+    Id idBound() const { return nextId_; }
 
 private:
     struct Entry {
         QString text;
-        double number = 0;
+        // NaN until first asked: most long texts (dates, keys) are never read as numbers.
+        mutable double number = std::numeric_limits<double>::quiet_NaN();
         quint32 references = 0;
-        quint32 hash = 0;
     };
 
+    // Entries live in chunks that never move, so a text handed out by
+    // reference stays where it is while others are added.
+    static constexpr int kChunkBits = 12;
+    static constexpr Id kChunkSize = Id(1) << kChunkBits;
+    const Entry& entry(Id id) const { return chunks_[id >> kChunkBits][id & (kChunkSize - 1)]; }
+    Entry& entry(Id id) { return chunks_[id >> kChunkBits][id & (kChunkSize - 1)]; }
+
     static constexpr qsizetype kLongestShared = 6;
-    static quint32 hashOf(QStringView text);
-    Id newEntry(QStringView text, quint32 hash);
-    qsizetype slotOf(QStringView text, quint32 hash) const;
-    void insertSlot(Id id);
-    void eraseSlot(Id id);
+    static double readNumber(const QString& text);
+    // A short text's key: a Latin-1 text of up to six characters packed
+    // whole, so equal keys are equal texts; any other short text as a
+    // marked hash that needs a look at the text itself.
+    static quint64 keyOf(QStringView text);
+    static bool keyIsWhole(quint64 key) { return !(key >> 63); }
+    static size_t homeOf(quint64 key, size_t mask);
+    Id newEntry(QStringView text);
+    size_t slotOf(QStringView text, quint64 key) const;
+    void eraseSlot(quint64 key, Id id);
     void grow();
 
-    std::deque<Entry> entries_;
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    Id nextId_ = 1;
     std::vector<Id> freeIds_;
-    // Open addressing with linear probing: each slot holds an id (0 when
-    // empty) beside its text's hash, so a probe rarely reads an entry.
+    // Open addressing with linear probing over the shared texts; a slot
+    // holds a key beside its id, so a probe rarely reads an entry.
     struct Slot {
+        quint64 key = 0;
         Id id = 0;
-        quint32 hash = 0;
     };
     std::vector<Slot> slots_;
     qsizetype held_ = 0;

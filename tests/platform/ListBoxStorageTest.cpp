@@ -1,6 +1,7 @@
 #include "platform/ColumnNumbers.h"
 #include "platform/InternedTexts.h"
 #include "platform/ListBox.h"
+#include "platform/NumberText.h"
 
 #include "support/Printers.h"
 
@@ -33,6 +34,39 @@ TEST(InternedTexts, SharesShortTextsAndForgetsThemWithTheirLastHolder)
     for (int i = 1; i < 5000; i += 2)
         EXPECT_EQ(texts.acquire(QString::number(i)), ids[size_t(i)]) << i;
     EXPECT_EQ(texts.size(), 2500);
+}
+
+// Short Latin-1 texts are found by their packed characters, other short
+// texts by a hash and a look at the text: neither may take one text for another.
+TEST(InternedTexts, TellsApartTextsOfEveryKind)
+{
+    InternedTexts texts;
+    const QStringList kinds{QStringLiteral("5.6"), QStringLiteral("5.60"), QStringLiteral("05.6"),
+                            QString(QChar(0)), QString(2, QChar(0)), QStringLiteral("a"),
+                            QString::fromUtf8("\u00e9"), QString::fromUtf8("\u0100"), QString::fromUtf8("\u00e9\u0100"),
+                            QString::fromUtf8("\u0100\u00e9"), QStringLiteral("123456"), QStringLiteral("1234567"),
+                            QString::fromUtf8("\u4e00\u4e01\u4e02\u4e03\u4e04\u4e05"), QStringLiteral("12/31/26")};
+    std::vector<InternedTexts::Id> first;
+    for (const QString& text : kinds)
+        first.push_back(texts.acquire(text));
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(texts.text(first[size_t(i)]), kinds[i]) << i;
+        const InternedTexts::Id again = texts.acquire(kinds[i]);
+        if (kinds[i].size() <= 6)
+            EXPECT_EQ(again, first[size_t(i)]) << i;
+        else
+            EXPECT_NE(again, first[size_t(i)]) << i;
+        EXPECT_EQ(texts.number(again), platform::numberOf(kinds[i])) << i;
+        texts.release(again);
+    }
+    EXPECT_EQ(texts.size(), kinds.size());
+    for (const InternedTexts::Id id : first)
+        texts.release(id);
+    EXPECT_EQ(texts.size(), 0);
+    // A freed id given to another text reads as that text, number included.
+    const InternedTexts::Id reused = texts.acquire(u"7.5");
+    EXPECT_EQ(texts.text(reused), QStringLiteral("7.5"));
+    EXPECT_EQ(texts.number(reused), 7.5);
 }
 
 // The totals must be the very doubles a plain loop over the rows in order
