@@ -29,6 +29,77 @@ QString unsavedPath()
 
 const int kRowsPerBatch = 4096;
 
+// The rows of the day table text, each as its eleven stored fields: the lines
+// the line reader gives (ended by LF, CR LF or CR; empty ones skipped), each
+// split as DayTableFile::rawFields splits it, with a mark on every field that
+// RecordText must decode. One pass over the characters does all three, which
+// a table of a hundred thousand days notices.
+class StoredRows {
+public:
+    explicit StoredRows(QStringView text) : next_(text.data()), end_(text.data() + text.size()) {}
+
+    // The next row's fields, or false at the end of the text.
+    bool next(std::array<QStringView, DayTableFile::kFields>& fields, unsigned& needsDecoding)
+    {
+        while (next_ < end_) {
+            const QChar* start = next_;
+            readLine(fields, needsDecoding);
+            if (lineEnd_ > start)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void readLine(std::array<QStringView, DayTableFile::kFields>& fields, unsigned& needsDecoding)
+    {
+        // Line ends and the first character of "$%$" among the characters below "@".
+        constexpr quint64 kNotable = (quint64(1) << u'\n') | (quint64(1) << u'\r') | (quint64(1) << u'$');
+        const QChar* p = next_;
+        const QChar* fieldStart = p;
+        int field = 0;
+        bool inFields = true;
+        needsDecoding = 0;
+        for (; p < end_; ++p) {
+            const char16_t c = p->unicode();
+            if (c < 64) {
+                if (!((kNotable >> c) & 1))
+                    continue;
+                if (c == u'$') {
+                    if (inFields && p + 2 < end_ && p[1] == u'%' && p[2] == u'$')
+                        needsDecoding |= 1u << field;
+                    continue;
+                }
+                break;
+            }
+            if (c == u'@') {
+                if (p + 2 < end_ && p[1] == u'#' && p[2] == u'@') {
+                    if (inFields) {
+                        fields[size_t(field)] = QStringView(fieldStart, p);
+                        // The last field runs to the next separator; what follows is dropped.
+                        if (++field == DayTableFile::kFields)
+                            inFields = false;
+                        fieldStart = p + 3;
+                    }
+                    p += 2;
+                }
+            } else if (c == RecordText::escapeCharacter.unicode() && inFields) {
+                needsDecoding |= 1u << field;
+            }
+        }
+        lineEnd_ = p;
+        if (inFields)
+            fields[size_t(field++)] = QStringView(fieldStart, p);
+        for (; field < DayTableFile::kFields; ++field)
+            fields[size_t(field)] = QStringView();
+        next_ = p < end_ && *p == u'\r' && p + 1 < end_ && p[1] == u'\n' ? p + 2 : p + 1;
+    }
+
+    const QChar* next_;
+    const QChar* end_;
+    const QChar* lineEnd_ = nullptr;
+};
+
 } // namespace
 
 void Window1::saveData()
@@ -74,15 +145,16 @@ void Window1::getData()
         batch.clear();
         decoded.clear();
     };
-    while (!stream->atEnd()) {
-        const QStringView line = stream->readLineView();
-        if (line.isEmpty())
-            continue;
-        for (const QStringView field : DayTableFile::rawFields(line)) {
-            if (RecordText::storedTextNeedsDecoding(field))
-                batch.push_back(decoded.emplace_back(RecordText::textOfStoredField(field)));
+    const QString text = stream->readAll();
+    StoredRows rows(text);
+    std::array<QStringView, DayTableFile::kFields> fields;
+    unsigned needsDecoding = 0;
+    while (rows.next(fields, needsDecoding)) {
+        for (int field = 0; field < DayTableFile::kFields; ++field) {
+            if (needsDecoding & (1u << field))
+                batch.push_back(decoded.emplace_back(RecordText::textOfStoredField(fields[size_t(field)])));
             else
-                batch.push_back(field);
+                batch.push_back(fields[size_t(field)]);
         }
         if (batch.size() >= size_t(kRowsPerBatch) * DayTableFile::kFields)
             addBatch();
