@@ -2,6 +2,7 @@
 
 #include "platform/InternedTexts.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -130,6 +131,60 @@ public:
         cells_[slot(row, column)] = id;
         texts_.release(replaced);
         cellChanged(row, column);
+    }
+
+    void deriveCells(std::span<const int> rows, std::span<const ListBox::ColumnPair> pairs,
+                     const ListBox::CellTextMaker& make)
+    {
+        for (const ListBox::ColumnPair& pair : pairs)
+            if (!inside(0, pair.from) || !inside(0, pair.to))
+                return;
+        // While a target is also a source, a source text may change within
+        // the pass, and what it gave must not be reused.
+        bool remember = true;
+        for (const ListBox::ColumnPair& target : pairs)
+            for (const ListBox::ColumnPair& source : pairs)
+                remember = remember && target.to != source.from;
+        DerivedTexts derived(rows.size() * pairs.size() > 4096 ? texts_.idBound() : 0);
+        std::vector<int> firstChanged(pairs.size(), rows_);
+        std::vector<int> lastChanged(pairs.size(), -1);
+        for (const int row : rows) {
+            if (row < 0 || row >= rows_)
+                continue;
+            for (size_t k = 0; k < pairs.size(); ++k) {
+                const Id source = cells_[slot(row, pairs[k].from)];
+                Id& stored = cells_[slot(row, pairs[k].to)];
+                Id target = remember ? derived.find(source) : DerivedTexts::kUnknown;
+                if (target == DerivedTexts::kUnknown) {
+                    target = derive(source, stored, make);
+                    if (target != DerivedTexts::kLeave)
+                        derived.hold(target);
+                    if (remember)
+                        derived.insert(source, target);
+                }
+                if (target == DerivedTexts::kLeave || target == stored)
+                    continue;
+                if (stored != 0 && target != 0 && InternedTexts::sameText(texts_.text(stored), texts_.text(target)))
+                    continue;
+                texts_.retain(target);
+                texts_.release(stored);
+                stored = target;
+                if (numbers_.keeps(pairs[k].to))
+                    numbers_.set(row, pairs[k].to, texts_.number(target));
+                markChanged(row, pairs[k].to);
+                firstChanged[k] = std::min(firstChanged[k], row);
+                lastChanged[k] = std::max(lastChanged[k], row);
+            }
+        }
+        for (const Id id : derived.held())
+            texts_.release(id);
+        const auto [firstShown, lastShown] = list_->shownRows();
+        for (size_t k = 0; k < pairs.size(); ++k) {
+            const int first = std::max(firstChanged[k], firstShown);
+            const int last = std::min(lastChanged[k], lastShown);
+            if (first <= last && list_->columnShown(pairs[k].to))
+                emit dataChanged(index(first, pairs[k].to), index(last, pairs[k].to), {Qt::DisplayRole});
+        }
     }
 
     // Appends cells.size() / perRow rows, row after row; further cells are empty.
@@ -306,6 +361,57 @@ public:
     }
 
 private:
+    // What each source text gave in one pass of deriveCells, by text id: a
+    // table as long as the ids for a long pass, a hash for a short one. It
+    // holds what it remembers, so no id it names is freed and given to
+    // another text before the pass ends.
+    class DerivedTexts {
+    public:
+        static constexpr Id kUnknown = 0xffffffffu;
+        static constexpr Id kLeave = 0xfffffffeu;
+
+        explicit DerivedTexts(Id idBound) : table_(idBound, kUnknown) {}
+
+        Id find(Id source) const
+        {
+            if (!table_.empty())
+                return table_[source];
+            const auto found = hash_.constFind(source);
+            return found == hash_.constEnd() ? kUnknown : *found;
+        }
+
+        void insert(Id source, Id target)
+        {
+            if (!table_.empty())
+                table_[source] = target;
+            else
+                hash_.insert(source, target);
+        }
+
+        void hold(Id target) { held_.push_back(target); }
+        const std::vector<Id>& held() const { return held_; }
+
+    private:
+        std::vector<Id> table_;
+        QHash<Id, Id> hash_;
+        std::vector<Id> held_;
+    };
+
+    // The id of what make gives for the source text, held once more; the
+    // stored id itself when that is the same text, so an unchanged long
+    // text is not copied; kLeave when make gives nothing.
+    Id derive(Id source, Id stored, const ListBox::CellTextMaker& make)
+    {
+        const std::optional<QStringView> made = make(texts_.text(source));
+        if (!made)
+            return DerivedTexts::kLeave;
+        if (InternedTexts::sameText(texts_.text(stored), *made)) {
+            texts_.retain(stored);
+            return stored;
+        }
+        return texts_.acquire(*made);
+    }
+
     struct Watch {
         int firstColumn;
         int lastColumn;
@@ -632,15 +738,38 @@ std::vector<int> ListBox::takeChangedRows(int watch)
     return model_->takeChangedRows(watch);
 }
 
-bool ListBox::cellShown(int row, int column) const
+void ListBox::deriveCells(std::span<const int> rows, std::span<const ColumnPair> columns, const CellTextMaker& make)
 {
-    if (!isVisible() || isColumnHidden(column) || columnWidth(column) <= 0)
-        return false;
+    model_->deriveCells(rows, columns, make);
+    if (!editor_)
+        return;
+    for (const ColumnPair& pair : columns)
+        if (pair.to == editorColumn_ && editor_->text() != cell(editorRow_, editorColumn_))
+            editor_->setText(cell(editorRow_, editorColumn_));
+}
+
+bool ListBox::columnShown(int column) const
+{
+    return isVisible() && !isColumnHidden(column) && columnWidth(column) > 0;
+}
+
+std::pair<int, int> ListBox::shownRows() const
+{
+    if (!isVisible())
+        return {0, -1};
     const int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
     if (last < 0)
         last = rowCount() - 1;
-    return first >= 0 && row >= first && row <= last;
+    return first < 0 ? std::pair(0, -1) : std::pair(first, last);
+}
+
+bool ListBox::cellShown(int row, int column) const
+{
+    if (!columnShown(column))
+        return false;
+    const auto [first, last] = shownRows();
+    return row >= first && row <= last;
 }
 
 void ListBox::deleteAllRows()

@@ -10,6 +10,7 @@
 #include "platform/ColumnNumbers.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,6 +68,19 @@ public:
     quint32 textIdBound() const;
     // Sets a cell to another cell's text without looking it up again.
     void copyCell(int row, int column, int fromRow, int fromColumn);
+
+    // Derived cells: for each of the rows and each pair of columns, the cell
+    // in column `to` takes what make gives for the text of the cell in column
+    // `from`, or stays as it is when make gives nothing. make may be asked
+    // once for all the cells that share a text; what it gives must stay valid
+    // until its next call, and it must not change the list. Rows out of range
+    // are skipped. One call over many rows costs far less than setCell on each.
+    struct ColumnPair {
+        int from;
+        int to;
+    };
+    using CellTextMaker = std::function<std::optional<QStringView>(QStringView text)>;
+    void deriveCells(std::span<const int> rows, std::span<const ColumnPair> columns, const CellTextMaker& make);
 
     // A cell's text read as a number (platform::numberOf), read once per distinct text.
     double cellNumber(int row, int column) const;
@@ -153,6 +167,9 @@ private:
     friend class ListBoxModel;
     // Whether a cell stands where it could be seen now.
     bool cellShown(int row, int column) const;
+    bool columnShown(int column) const;
+    // The first and last row that could be seen now; first > last when none.
+    std::pair<int, int> shownRows() const;
 
     ListBoxModel* model_;
     QString columnWidths_;
