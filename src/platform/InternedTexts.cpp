@@ -10,9 +10,17 @@ InternedTexts::InternedTexts()
     chunks_.push_back(std::make_unique<Entry[]>(kChunkSize));
 }
 
-double InternedTexts::readNumber(const QString& text)
+double InternedTexts::readNumber(QStringView text)
 {
     return numberOf(text);
+}
+
+const QString& InternedTexts::text(Id id) const
+{
+    const Entry& held = entry(id);
+    if (held.location != kOwnString && held.text.isEmpty())
+        held.text = view(id).toString();
+    return held.text;
 }
 
 quint64 InternedTexts::keyOf(QStringView text)
@@ -47,7 +55,7 @@ size_t InternedTexts::slotOf(QStringView text, quint64 key) const
     size_t slot = homeOf(key, mask);
     const bool whole = keyIsWhole(key);
     while (const Id id = slots_[slot].id) {
-        if (slots_[slot].key == key && (whole || sameText(entry(id).text, text)))
+        if (slots_[slot].key == key && (whole || sameText(view(id), text)))
             return slot;
         slot = (slot + 1) & mask;
     }
@@ -85,11 +93,66 @@ InternedTexts::Id InternedTexts::newEntry(QStringView text)
             chunks_.push_back(std::make_unique<Entry[]>(kChunkSize));
     }
     Entry& added = entry(id);
-    added.text = text.toString();
+    if (text.size() > kLongestShared && text.size() <= kLongestInBlocks)
+        added.location = storeInBlocks(text);
+    else
+        added.text = text.toString();
     added.number = std::numeric_limits<double>::quiet_NaN();
     added.references = 1;
     ++held_;
     return id;
+}
+
+quint32 InternedTexts::storeInBlocks(QStringView text)
+{
+    const quint32 needed = quint32(text.size()) + 1;
+    if (blockEnd_ + needed > kBlockSize) {
+        // Before a new block, take back the room of released texts once they
+        // fill more than the texts still held; a text that stands in the
+        // blocks itself must wait for the next time.
+        if (blockGarbage_ >= qsizetype(kBlockSize) && blockGarbage_ > blockLive_ && !insideBlocks(text))
+            compactBlocks();
+        if (blockEnd_ + needed > kBlockSize) {
+            blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(kBlockSize));
+            blockEnd_ = 0;
+        }
+    }
+    const quint32 location = (quint32(blocks_.size() - 1) << kBlockBits) | blockEnd_;
+    char16_t* out = blocks_.back().get() + blockEnd_;
+    out[0] = char16_t(text.size());
+    std::memcpy(out + 1, text.data(), size_t(text.size()) * sizeof(char16_t));
+    blockEnd_ += needed;
+    blockLive_ += needed;
+    return location;
+}
+
+bool InternedTexts::insideBlocks(QStringView text) const
+{
+    const auto at = reinterpret_cast<quintptr>(text.data());
+    for (const auto& block : blocks_) {
+        const auto start = reinterpret_cast<quintptr>(block.get());
+        if (at >= start && at < start + kBlockSize * sizeof(char16_t))
+            return true;
+    }
+    return false;
+}
+
+// The texts still held, moved into new blocks in the order of their ids.
+void InternedTexts::compactBlocks()
+{
+    std::vector<std::unique_ptr<char16_t[]>> old;
+    old.swap(blocks_);
+    blockEnd_ = kBlockSize;
+    blockGarbage_ = 0;
+    blockLive_ = 0;
+    for (Id id = 1; id < nextId_; ++id) {
+        Entry& held = entry(id);
+        // Released texts, like short and very long ones, stand in no block.
+        if (held.location == kOwnString)
+            continue;
+        const char16_t* stored = old[held.location >> kBlockBits].get() + (held.location & (kBlockSize - 1));
+        held.location = storeInBlocks(QStringView(stored + 1, qsizetype(stored[0])));
+    }
 }
 
 void InternedTexts::retain(Id id)
@@ -105,9 +168,21 @@ void InternedTexts::release(Id id)
     Entry& held = entry(id);
     if (--held.references > 0)
         return;
-    if (held.text.size() <= kLongestShared) {
-        eraseSlot(keyOf(held.text), id);
+    const QStringView text = view(id);
+    if (text.size() <= kLongestShared) {
+        eraseSlot(keyOf(text), id);
         --shared_;
+    }
+    if (held.location != kOwnString) {
+        blockGarbage_ += text.size() + 1;
+        blockLive_ -= text.size() + 1;
+        held.location = kOwnString;
+        // With no text left in them the blocks go at once.
+        if (blockLive_ == 0) {
+            blocks_.clear();
+            blockEnd_ = kBlockSize;
+            blockGarbage_ = 0;
+        }
     }
     held.text.clear();
     held.number = std::numeric_limits<double>::quiet_NaN();

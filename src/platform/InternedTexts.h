@@ -14,9 +14,11 @@ namespace platform {
 // Every distinct short text once, shared by all who hold it, with its number
 // read once: a list of a hundred thousand days holds "120" or "0120" a
 // thousand times but stores it, and parses it, a single time. Longer texts
-// (dates, notes) are rarely equal and are stored each on its own, without
-// the cost of looking for a twin; so equal long texts may have different ids.
-// Id 0 is the empty text, which is never counted or freed.
+// (dates, keys, notes) are rarely equal and are stored each on its own,
+// without the cost of looking for a twin; so equal long texts may have
+// different ids. Those of moderate length are kept side by side in large
+// blocks rather than each in a string of its own, and become a QString only
+// when one is asked for. Id 0 is the empty text, which is never counted or freed.
 class InternedTexts {
 public:
     // Equal texts, compared inline: most cells are a few characters long.
@@ -30,22 +32,34 @@ public:
 
     InternedTexts();
 
-    // The id of the text, one more holder counted.
+    // The id of the text, one more holder counted. The text may be a view
+    // of one held here.
     Id acquire(QStringView text);
     // One holder fewer; the text is forgotten with its last holder.
     void release(Id id);
     // One holder more of a text already held.
     void retain(Id id);
 
-    // Valid until the id's last holder releases it; the object itself stays,
-    // so a reference kept too long reads an empty or a newer text, never freed memory.
-    const QString& text(Id id) const { return entry(id).text; }
+    // The text as a QString, made when first asked for. Valid until the id's
+    // last holder releases it; the object itself stays, so a reference kept
+    // too long reads an empty or a newer text, never freed memory.
+    const QString& text(Id id) const;
+    // The text without making a QString: valid until the next acquire or
+    // the release of its last holder.
+    QStringView view(Id id) const
+    {
+        const Entry& held = entry(id);
+        if (held.location == kOwnString)
+            return held.text;
+        const char16_t* stored = blockText(held.location);
+        return QStringView(stored + 1, qsizetype(stored[0]));
+    }
     // The text read as a number (platform::numberOf), read when first asked.
     double number(Id id) const
     {
         const Entry& held = entry(id);
         if (std::isnan(held.number))
-            held.number = readNumber(held.text);
+            held.number = readNumber(view(id));
         return held.number;
     }
 
@@ -55,11 +69,16 @@ public:
     Id idBound() const { return nextId_; }
 
 private:
+    static constexpr quint32 kOwnString = 0xffffffffu;
     struct Entry {
-        QString text;
+        // The text, for a short or a very long one always, for the others
+        // once asked for.
+        mutable QString text;
         // NaN until first asked: most long texts (dates, keys) are never read as numbers.
         mutable double number = std::numeric_limits<double>::quiet_NaN();
         quint32 references = 0;
+        // Where in the blocks the text stands, or kOwnString.
+        quint32 location = kOwnString;
     };
 
     // Entries live in chunks that never move, so a text handed out by
@@ -69,8 +88,21 @@ private:
     const Entry& entry(Id id) const { return chunks_[id >> kChunkBits][id & (kChunkSize - 1)]; }
     Entry& entry(Id id) { return chunks_[id >> kChunkBits][id & (kChunkSize - 1)]; }
 
+    // Texts of up to this length are shared; longer ones, up to the block
+    // limit, stand in blocks, each after a character that holds its length.
     static constexpr qsizetype kLongestShared = 6;
-    static double readNumber(const QString& text);
+    static constexpr qsizetype kLongestInBlocks = 1024;
+    static constexpr int kBlockBits = 16;
+    static constexpr quint32 kBlockSize = quint32(1) << kBlockBits;
+    const char16_t* blockText(quint32 location) const
+    {
+        return blocks_[location >> kBlockBits].get() + (location & (kBlockSize - 1));
+    }
+    quint32 storeInBlocks(QStringView text);
+    bool insideBlocks(QStringView text) const;
+    void compactBlocks();
+
+    static double readNumber(QStringView text);
     // A short text's key: a Latin-1 text of up to six characters packed
     // whole, so equal keys are equal texts; any other short text as a
     // marked hash that needs a look at the text itself.
@@ -94,6 +126,13 @@ private:
     std::vector<Slot> slots_;
     qsizetype held_ = 0;
     qsizetype shared_ = 0;
+
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    // Where the next text goes in the last block.
+    quint32 blockEnd_ = kBlockSize;
+    // Characters of the blocks that held texts now released, and of those still held.
+    qsizetype blockGarbage_ = 0;
+    qsizetype blockLive_ = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
@@ -82,6 +83,16 @@ public:
         return texts_.text(cells_[slot(row, column)]);
     }
 
+    void withRowTexts(int row, const std::function<void(std::span<const QStringView>)>& use) const
+    {
+        if (!inside(row, 0))
+            return;
+        QVarLengthArray<QStringView, 32> texts;
+        for (int column = 0; column < columns_; ++column)
+            texts.append(texts_.view(cells_[slot(row, column)]));
+        use(texts);
+    }
+
     double cellNumber(int row, int column) const
     {
         return inside(row, column) ? texts_.number(cells_[slot(row, column)]) : 0.0;
@@ -92,7 +103,7 @@ public:
         if (!inside(row, column))
             return;
         Id& stored = cells_[slot(row, column)];
-        if (InternedTexts::sameText(texts_.text(stored), text))
+        if (InternedTexts::sameText(texts_.view(stored), text))
             return;
         const Id replaced = stored;
         stored = texts_.acquire(text);
@@ -124,7 +135,7 @@ public:
         if (cells_[slot(row, column)] == id)
             return;
         const Id current = cells_[slot(row, column)];
-        if (current != 0 && id != 0 && InternedTexts::sameText(texts_.text(current), texts_.text(id)))
+        if (current != 0 && id != 0 && InternedTexts::sameText(texts_.view(current), texts_.view(id)))
             return;
         texts_.retain(id);
         const Id replaced = cells_[slot(row, column)];
@@ -164,7 +175,7 @@ public:
                 }
                 if (target == DerivedTexts::kLeave || target == stored)
                     continue;
-                if (stored != 0 && target != 0 && InternedTexts::sameText(texts_.text(stored), texts_.text(target)))
+                if (stored != 0 && target != 0 && InternedTexts::sameText(texts_.view(stored), texts_.view(target)))
                     continue;
                 texts_.retain(target);
                 texts_.release(stored);
@@ -303,11 +314,11 @@ public:
             }
         }
         std::sort(distinct.begin(), distinct.end(),
-                  [&](Id a, Id b) { return QString::compare(texts_.text(a), texts_.text(b)) < 0; });
+                  [&](Id a, Id b) { return texts_.view(a).compare(texts_.view(b)) < 0; });
         // Long texts are not shared, so two ids may hold one text: they rank alike.
         int ranks = 0;
         for (size_t i = 0; i < distinct.size(); ++i) {
-            if (i > 0 && texts_.text(distinct[i]) != texts_.text(distinct[i - 1]))
+            if (i > 0 && !InternedTexts::sameText(texts_.view(distinct[i]), texts_.view(distinct[i - 1])))
                 ++ranks;
             rankOfId[distinct[i]] = ranks;
         }
@@ -402,10 +413,10 @@ private:
     // text is not copied; kLeave when make gives nothing.
     Id derive(Id source, Id stored, const ListBox::CellTextMaker& make)
     {
-        const std::optional<QStringView> made = make(texts_.text(source));
+        const std::optional<QStringView> made = make(texts_.view(source));
         if (!made)
             return DerivedTexts::kLeave;
-        if (InternedTexts::sameText(texts_.text(stored), *made)) {
+        if (InternedTexts::sameText(texts_.view(stored), *made)) {
             texts_.retain(stored);
             return stored;
         }
@@ -706,6 +717,11 @@ void ListBox::copyCell(int row, int column, int fromRow, int fromColumn)
     model_->copyCell(row, column, fromRow, fromColumn);
     if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != cell(row, column))
         editor_->setText(cell(row, column));
+}
+
+void ListBox::withRowTexts(int row, const std::function<void(std::span<const QStringView>)>& use) const
+{
+    model_->withRowTexts(row, use);
 }
 
 double ListBox::cellNumber(int row, int column) const

@@ -69,6 +69,12 @@ public:
     // Sets a cell to another cell's text without looking it up again.
     void copyCell(int row, int column, int fromRow, int fromColumn);
 
+    // The texts of a row's cells, for passes that read many cells and keep
+    // none (a save): use gets them as views, valid only during the call, and
+    // must not change the list. Cheaper than cell(), which makes a QString
+    // of a long text the first time it is asked for.
+    void withRowTexts(int row, const std::function<void(std::span<const QStringView> texts)>& use) const;
+
     // Derived cells: for each of the rows and each pair of columns, the cell
     // in column `to` takes what make gives for the text of the cell in column
     // `from`, or stays as it is when make gives nothing. make may be asked

@@ -116,13 +116,12 @@ void Window1::saveData()
     const int rows = list.rowCount();
     QString text;
     text.reserve(qsizetype(rows) * 96);
-    std::array<QStringView, DayTableFile::kFields> cells;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < DayTableFile::kFields; ++column)
-            cells[size_t(column)] = list.cell(row, column);
-        DayTableFile::appendLine(text, cells);
+    const auto appendRow = [&text](std::span<const QStringView> cells) {
+        DayTableFile::appendLine(text, cells.first(DayTableFile::kFields));
         text += u'\n';
-    }
+    };
+    for (int row = 0; row < rows; ++row)
+        list.withRowTexts(row, appendRow);
     platform::saveText(path, text);
 }
 

@@ -182,8 +182,9 @@ TEST(DayTableFile, LoadSplitsEveryLineAsTheLineReaderAndTheFieldSplitterDo)
     for (int row = 0; row < list.rowCount(); ++row) {
         ASSERT_FALSE(platform::parseDate(expected[row][0]).has_value()) << row;
         for (int c = 0; c < DayTableFile::kFields; ++c) {
-            if (c != 8)
-                EXPECT_EQ(list.cell(row, c), expected[row][c]) << "row " << row << " column " << c;
+            if (c == 8)
+                continue;
+            EXPECT_EQ(list.cell(row, c), expected[row][c]) << "row " << row << " column " << c;
         }
     }
 }
