@@ -5,9 +5,9 @@
 namespace platform {
 
 InternedTexts::InternedTexts()
-    : slots_(64)
+    : references_(1, 0), locations_(1, kShort), numbers_(1, 0.0), slots_(64)
 {
-    chunks_.push_back(std::make_unique<Entry[]>(kChunkSize));
+    chunks_.push_back(std::make_unique<QString[]>(kChunkSize));
 }
 
 double InternedTexts::readNumber(QStringView text)
@@ -17,10 +17,12 @@ double InternedTexts::readNumber(QStringView text)
 
 const QString& InternedTexts::text(Id id) const
 {
-    const Entry& held = entry(id);
-    if (held.location != kOwnString && held.text.isEmpty())
-        held.text = view(id).toString();
-    return held.text;
+    QString& text = string(id);
+    if (locations_[id] < kVeryLong && !madeStrings_.contains(id)) {
+        text = view(id).toString();
+        madeStrings_.insert(id);
+    }
+    return text;
 }
 
 quint64 InternedTexts::keyOf(QStringView text)
@@ -71,7 +73,7 @@ InternedTexts::Id InternedTexts::acquire(QStringView text)
     const quint64 key = keyOf(text);
     const size_t slot = slotOf(text, key);
     if (const Id found = slots_[slot].id) {
-        ++entry(found).references;
+        ++references_[found];
         return found;
     }
     const Id id = newEntry(text);
@@ -88,17 +90,24 @@ InternedTexts::Id InternedTexts::newEntry(QStringView text)
         id = freeIds_.back();
         freeIds_.pop_back();
     } else {
-        id = nextId_++;
+        id = Id(references_.size());
+        references_.push_back(0);
+        locations_.push_back(kShort);
+        numbers_.push_back(0.0);
         if ((id >> kChunkBits) >= chunks_.size())
-            chunks_.push_back(std::make_unique<Entry[]>(kChunkSize));
+            chunks_.push_back(std::make_unique<QString[]>(kChunkSize));
     }
-    Entry& added = entry(id);
-    if (text.size() > kLongestShared && text.size() <= kLongestInBlocks)
-        added.location = storeInBlocks(text);
-    else
-        added.text = text.toString();
-    added.number = std::numeric_limits<double>::quiet_NaN();
-    added.references = 1;
+    if (text.size() <= kLongestShared) {
+        locations_[id] = kShort;
+        string(id) = text.toString();
+    } else if (text.size() > kLongestInBlocks) {
+        locations_[id] = kVeryLong;
+        string(id) = text.toString();
+    } else {
+        locations_[id] = storeInBlocks(text);
+    }
+    numbers_[id] = std::numeric_limits<double>::quiet_NaN();
+    references_[id] = 1;
     ++held_;
     return id;
 }
@@ -145,38 +154,32 @@ void InternedTexts::compactBlocks()
     blockEnd_ = kBlockSize;
     blockGarbage_ = 0;
     blockLive_ = 0;
-    for (Id id = 1; id < nextId_; ++id) {
-        Entry& held = entry(id);
+    for (quint32& location : locations_) {
         // Released texts, like short and very long ones, stand in no block.
-        if (held.location == kOwnString)
+        if (location >= kVeryLong)
             continue;
-        const char16_t* stored = old[held.location >> kBlockBits].get() + (held.location & (kBlockSize - 1));
-        held.location = storeInBlocks(QStringView(stored + 1, qsizetype(stored[0])));
+        const char16_t* stored = old[location >> kBlockBits].get() + (location & (kBlockSize - 1));
+        location = storeInBlocks(QStringView(stored + 1, qsizetype(stored[0])));
     }
 }
 
 void InternedTexts::retain(Id id)
 {
     if (id != 0)
-        ++entry(id).references;
+        ++references_[id];
 }
 
 void InternedTexts::release(Id id)
 {
-    if (id == 0)
-        return;
-    Entry& held = entry(id);
-    if (--held.references > 0)
+    if (id == 0 || --references_[id] > 0)
         return;
     const QStringView text = view(id);
-    if (text.size() <= kLongestShared) {
+    if (locations_[id] == kShort) {
         eraseSlot(keyOf(text), id);
         --shared_;
-    }
-    if (held.location != kOwnString) {
+    } else if (locations_[id] != kVeryLong) {
         blockGarbage_ += text.size() + 1;
         blockLive_ -= text.size() + 1;
-        held.location = kOwnString;
         // With no text left in them the blocks go at once.
         if (blockLive_ == 0) {
             blocks_.clear();
@@ -184,8 +187,10 @@ void InternedTexts::release(Id id)
             blockGarbage_ = 0;
         }
     }
-    held.text.clear();
-    held.number = std::numeric_limits<double>::quiet_NaN();
+    // A string handed out reads as empty from now on.
+    if (locations_[id] >= kVeryLong || (!madeStrings_.isEmpty() && madeStrings_.remove(id)))
+        string(id).clear();
+    locations_[id] = kShort;
     freeIds_.push_back(id);
     --held_;
 }

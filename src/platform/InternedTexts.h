@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -48,45 +49,40 @@ public:
     // the release of its last holder.
     QStringView view(Id id) const
     {
-        const Entry& held = entry(id);
-        if (held.location == kOwnString)
-            return held.text;
-        const char16_t* stored = blockText(held.location);
+        const quint32 location = locations_[id];
+        if (location >= kVeryLong)
+            return string(id);
+        const char16_t* stored = blockText(location);
         return QStringView(stored + 1, qsizetype(stored[0]));
     }
     // The text read as a number (platform::numberOf), read when first asked.
     double number(Id id) const
     {
-        const Entry& held = entry(id);
-        if (std::isnan(held.number))
-            held.number = readNumber(view(id));
-        return held.number;
+        double& number = numbers_[id];
+        if (std::isnan(number))
+            number = readNumber(view(id));
+        return number;
     }
+    // Whether other equal texts get this id too (short texts do).
+    bool shared(Id id) const { return locations_[id] == kShort; }
 
     // Distinct texts held, the empty text not counted.
     qsizetype size() const { return held_; }
     // Ids are below this bound.
-    Id idBound() const { return nextId_; }
+    Id idBound() const { return Id(references_.size()); }
 
 private:
-    static constexpr quint32 kOwnString = 0xffffffffu;
-    struct Entry {
-        // The text, for a short or a very long one always, for the others
-        // once asked for.
-        mutable QString text;
-        // NaN until first asked: most long texts (dates, keys) are never read as numbers.
-        mutable double number = std::numeric_limits<double>::quiet_NaN();
-        quint32 references = 0;
-        // Where in the blocks the text stands, or kOwnString.
-        quint32 location = kOwnString;
-    };
+    // Where a text stands, for those not in the blocks: a short text and a
+    // very long one in its string.
+    static constexpr quint32 kShort = 0xffffffffu;
+    static constexpr quint32 kVeryLong = 0xfffffffeu;
 
-    // Entries live in chunks that never move, so a text handed out by
-    // reference stays where it is while others are added.
+    // The strings live in chunks that never move, so a text handed out by
+    // reference stays where it is while others are added. A short or a very
+    // long text is always there; the others once asked for.
     static constexpr int kChunkBits = 12;
     static constexpr Id kChunkSize = Id(1) << kChunkBits;
-    const Entry& entry(Id id) const { return chunks_[id >> kChunkBits][id & (kChunkSize - 1)]; }
-    Entry& entry(Id id) { return chunks_[id >> kChunkBits][id & (kChunkSize - 1)]; }
+    QString& string(Id id) const { return chunks_[id >> kChunkBits][id & (kChunkSize - 1)]; }
 
     // Texts of up to this length are shared; longer ones, up to the block
     // limit, stand in blocks, each after a character that holds its length.
@@ -114,8 +110,16 @@ private:
     void eraseSlot(quint64 key, Id id);
     void grow();
 
-    std::vector<std::unique_ptr<Entry[]>> chunks_;
-    Id nextId_ = 1;
+    // By id, each in an array of its own, so a pass over many texts reads
+    // only what it needs: holders, where the text stands, and its number (NaN until first asked: most long texts,
+    // dates and keys, are never read as numbers).
+    std::vector<quint32> references_;
+    std::vector<quint32> locations_;
+    mutable std::vector<double> numbers_;
+    std::vector<std::unique_ptr<QString[]>> chunks_;
+    // The ids of texts in the blocks whose string was asked for: few, and a
+    // release of any other need not look at its string.
+    mutable QSet<Id> madeStrings_;
     std::vector<Id> freeIds_;
     // Open addressing with linear probing over the shared texts; a slot
     // holds a key beside its id, so a probe rarely reads an entry.

@@ -164,22 +164,31 @@ public:
                 continue;
             for (size_t k = 0; k < pairs.size(); ++k) {
                 const Id source = cells_[slot(row, pairs[k].from)];
-                Id& stored = cells_[slot(row, pairs[k].to)];
-                Id target = remember ? derived.find(source) : DerivedTexts::kUnknown;
-                if (target == DerivedTexts::kUnknown) {
-                    target = derive(source, stored, make);
-                    if (target != DerivedTexts::kLeave)
-                        derived.hold(target);
-                    if (remember)
+                const Id stored = cells_[slot(row, pairs[k].to)];
+                Id target;
+                if (remember && texts_.shared(source)) {
+                    target = derived.find(source);
+                    if (target == DerivedTexts::kUnknown) {
+                        target = derive(source, stored, make);
+                        if (target != DerivedTexts::kLeave)
+                            derived.hold(target);
                         derived.insert(source, target);
+                    }
+                    if (target == DerivedTexts::kLeave || target == stored)
+                        continue;
+                    if (stored != 0 && target != 0
+                        && InternedTexts::sameText(texts_.view(stored), texts_.view(target)))
+                        continue;
+                    texts_.retain(target);
+                } else {
+                    // A text of its own (a date) is rarely met twice: not worth remembering.
+                    const std::optional<QStringView> made = make(texts_.view(source));
+                    if (!made || InternedTexts::sameText(texts_.view(stored), *made))
+                        continue;
+                    target = texts_.acquire(*made);
                 }
-                if (target == DerivedTexts::kLeave || target == stored)
-                    continue;
-                if (stored != 0 && target != 0 && InternedTexts::sameText(texts_.view(stored), texts_.view(target)))
-                    continue;
-                texts_.retain(target);
                 texts_.release(stored);
-                stored = target;
+                cells_[slot(row, pairs[k].to)] = target;
                 if (numbers_.keeps(pairs[k].to))
                     numbers_.set(row, pairs[k].to, texts_.number(target));
                 markChanged(row, pairs[k].to);
