@@ -68,8 +68,9 @@ void Window1::doSortColumns()
     const std::vector<int> rows = list.takeChangedRows(sortKeysWatch_);
     SortKeys::KeyText key;
     const auto view = [&key] { return QStringView(key.constData(), key.size()); };
+    const platform::DateParser parser;
     list.deriveCells(rows, kDateKeyColumns, [&](QStringView date) -> std::optional<QStringView> {
-        if (!SortKeys::dateKeyOf(date, key))
+        if (!SortKeys::dateKeyOf(date, key, parser))
             return std::nullopt;
         return view();
     });
