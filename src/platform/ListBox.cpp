@@ -215,18 +215,40 @@ public:
         const int count = int(cells.size() / size_t(perRow));
         const int first = rows_;
         beginInsertRows({}, first, first + count - 1);
-        cells_.reserve(cells_.size() + size_t(count) * size_t(columns_));
-        for (int row = 0; row < count; ++row)
-            for (int column = 0; column < columns_; ++column)
-                cells_.push_back(column < perRow ? texts_.acquire(cells[size_t(row * perRow + column)]) : 0);
+        const size_t start = cells_.size();
+        const size_t needed = start + size_t(count) * size_t(columns_);
+        // Rows added one by one must not move the whole table each time.
+        if (needed > cells_.capacity())
+            cells_.reserve(std::max(needed, cells_.capacity() + cells_.capacity() / 2));
+        cells_.resize(needed, 0);
+        Id* out = cells_.data() + start;
+        const QStringView* in = cells.data();
+        const int given = std::min(perRow, columns_);
+        for (int row = 0; row < count; ++row, out += columns_, in += perRow)
+            for (int column = 0; column < given; ++column)
+                out[column] = texts_.acquire(in[column]);
         rows_ += count;
         changes_.resize(size_t(rows_), 0);
         numbers_.appendRows(count);
-        for (int row = first; row < rows_; ++row) {
-            fillNumbers(row);
-            markChanged(row, -1);
+        std::vector<double> values(static_cast<size_t>(count));
+        for (const int column : numbers_.keptColumns()) {
+            for (int row = 0; row < count; ++row)
+                values[size_t(row)] = texts_.number(cells_[slot(first + row, column)]);
+            numbers_.fill(column, first, values);
         }
+        for (size_t bit = 0; bit < watches_.size(); ++bit)
+            for (int row = first; row < rows_; ++row)
+                mark(row, int(bit));
         endInsertRows();
+    }
+
+    void reserveRows(int rows)
+    {
+        if (rows <= rows_)
+            return;
+        cells_.reserve(size_t(rows) * size_t(columns_));
+        changes_.reserve(size_t(rows));
+        numbers_.reserveRows(rows);
     }
 
     void appendRow(const QStringList& cells)
@@ -449,9 +471,8 @@ private:
 
     void fillNumbers(int row)
     {
-        for (int column = 0; column < columns_; ++column)
-            if (numbers_.keeps(column))
-                numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
+        for (const int column : numbers_.keptColumns())
+            numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
     }
 
     void mark(int row, int bit)
@@ -682,6 +703,11 @@ void ListBox::addRows(std::span<const QStringView> cells, int cellsPerRow)
     model_->appendRows(cells, cellsPerRow);
     if (model_->rowCount() > before)
         lastIndex_ = model_->rowCount() - 1;
+}
+
+void ListBox::reserveRows(int rows)
+{
+    model_->reserveRows(rows);
 }
 
 void ListBox::removeRow(int row)

@@ -53,6 +53,9 @@ public:
     // Appends cells.size() / cellsPerRow rows in one step, row after row;
     // the cells a row is not given are empty.
     void addRows(std::span<const QStringView> cells, int cellsPerRow);
+    // Makes room for this many rows in all, so a long run of appends moves
+    // nothing; a hint, never a limit.
+    void reserveRows(int rows);
     void removeRow(int row);
     // Removes these rows in one step.
     void removeRows(std::vector<int> rows);

@@ -145,6 +145,7 @@ void Window1::getData()
         decoded.clear();
     };
     const QString text = stream->readAll();
+    listBox1_->reserveRows(listBox1_->rowCount() + int(QStringView(text).count(u'\n')) + 1);
     StoredRows rows(text);
     std::array<QStringView, DayTableFile::kFields> fields;
     unsigned needsDecoding = 0;

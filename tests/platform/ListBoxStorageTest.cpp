@@ -140,10 +140,15 @@ TEST(ColumnNumbers, TotalsEqualAPlainLoopInRowOrder)
         const int action = int(random() % 4);
         if (action == 0 || plain.size() < 10) {
             const int count = int(random() % 700) + 1;
+            const int first = int(plain.size());
             numbers.appendRows(count);
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count; ++i)
                 plain.push_back(std::round(value(random) * 10) / 10);
-                numbers.set(int(plain.size()) - 1, 1, plain.back());
+            if (step % 2 == 0) {
+                numbers.fill(1, first, std::span<const double>(plain).subspan(size_t(first)));
+            } else {
+                for (int row = first; row < int(plain.size()); ++row)
+                    numbers.set(row, 1, plain[size_t(row)]);
             }
         } else if (action == 1) {
             const int row = int(random() % plain.size());
