@@ -398,7 +398,9 @@ public:
         const quint8 bit = quint8(1u << watch);
         for (const int row : rows)
             changes_[size_t(row)] &= quint8(~bit);
-        std::sort(rows.begin(), rows.end());
+        // Rows added in a batch come in order already.
+        if (!std::is_sorted(rows.begin(), rows.end()))
+            std::sort(rows.begin(), rows.end());
         return rows;
     }
 
