@@ -163,16 +163,9 @@ void InternedTexts::compactBlocks()
     }
 }
 
-void InternedTexts::retain(Id id)
+// The text's last holder let it go.
+void InternedTexts::forget(Id id)
 {
-    if (id != 0)
-        ++references_[id];
-}
-
-void InternedTexts::release(Id id)
-{
-    if (id == 0 || --references_[id] > 0)
-        return;
     const QStringView text = view(id);
     if (locations_[id] == kShort) {
         eraseSlot(keyOf(text), id);

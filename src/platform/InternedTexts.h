@@ -37,9 +37,17 @@ public:
     // of one held here.
     Id acquire(QStringView text);
     // One holder fewer; the text is forgotten with its last holder.
-    void release(Id id);
+    void release(Id id)
+    {
+        if (id != 0 && --references_[id] == 0)
+            forget(id);
+    }
     // One holder more of a text already held.
-    void retain(Id id);
+    void retain(Id id)
+    {
+        if (id != 0)
+            ++references_[id];
+    }
 
     // The text as a QString, made when first asked for. Valid until the id's
     // last holder releases it; the object itself stays, so a reference kept
@@ -106,6 +114,7 @@ private:
     static bool keyIsWhole(quint64 key) { return !(key >> 63); }
     static size_t homeOf(quint64 key, size_t mask);
     Id newEntry(QStringView text);
+    void forget(Id id);
     size_t slotOf(QStringView text, quint64 key) const;
     void eraseSlot(quint64 key, Id id);
     void grow();

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <span>
 
@@ -147,24 +148,39 @@ public:
     void deriveCells(std::span<const int> rows, std::span<const ListBox::ColumnPair> pairs,
                      const ListBox::CellTextMaker& make)
     {
-        for (const ListBox::ColumnPair& pair : pairs)
+        struct Target {
+            int from;
+            int to;
+            bool keepsNumbers;
+            // The change watches that look at the target column.
+            quint8 watches;
+            int firstChanged;
+            int lastChanged;
+        };
+        std::vector<Target> targets;
+        for (const ListBox::ColumnPair& pair : pairs) {
             if (!inside(0, pair.from) || !inside(0, pair.to))
                 return;
+            quint8 watching = 0;
+            for (size_t bit = 0; bit < watches_.size(); ++bit)
+                if (pair.to >= watches_[bit].firstColumn && pair.to <= watches_[bit].lastColumn)
+                    watching |= quint8(1u << bit);
+            targets.push_back({pair.from, pair.to, numbers_.keeps(pair.to), watching, rows_, -1});
+        }
         // While a target is also a source, a source text may change within
         // the pass, and what it gave must not be reused.
         bool remember = true;
-        for (const ListBox::ColumnPair& target : pairs)
-            for (const ListBox::ColumnPair& source : pairs)
+        for (const Target& target : targets)
+            for (const Target& source : targets)
                 remember = remember && target.to != source.from;
         DerivedTexts derived(rows.size() * pairs.size() > 4096 ? texts_.idBound() : 0);
-        std::vector<int> firstChanged(pairs.size(), rows_);
-        std::vector<int> lastChanged(pairs.size(), -1);
         for (const int row : rows) {
             if (row < 0 || row >= rows_)
                 continue;
-            for (size_t k = 0; k < pairs.size(); ++k) {
-                const Id source = cells_[slot(row, pairs[k].from)];
-                const Id stored = cells_[slot(row, pairs[k].to)];
+            Id* cells = cells_.data() + slot(row, 0);
+            for (Target& pair : targets) {
+                const Id source = cells[pair.from];
+                const Id stored = cells[pair.to];
                 Id target;
                 if (remember && texts_.shared(source)) {
                     target = derived.find(source);
@@ -188,22 +204,23 @@ public:
                     target = texts_.acquire(*made);
                 }
                 texts_.release(stored);
-                cells_[slot(row, pairs[k].to)] = target;
-                if (numbers_.keeps(pairs[k].to))
-                    numbers_.set(row, pairs[k].to, texts_.number(target));
-                markChanged(row, pairs[k].to);
-                firstChanged[k] = std::min(firstChanged[k], row);
-                lastChanged[k] = std::max(lastChanged[k], row);
+                cells[pair.to] = target;
+                if (pair.keepsNumbers)
+                    numbers_.set(row, pair.to, texts_.number(target));
+                for (quint8 watching = pair.watches; watching; watching &= quint8(watching - 1))
+                    mark(row, std::countr_zero(watching));
+                pair.firstChanged = std::min(pair.firstChanged, row);
+                pair.lastChanged = std::max(pair.lastChanged, row);
             }
         }
         for (const Id id : derived.held())
             texts_.release(id);
         const auto [firstShown, lastShown] = list_->shownRows();
-        for (size_t k = 0; k < pairs.size(); ++k) {
-            const int first = std::max(firstChanged[k], firstShown);
-            const int last = std::min(lastChanged[k], lastShown);
-            if (first <= last && list_->columnShown(pairs[k].to))
-                emit dataChanged(index(first, pairs[k].to), index(last, pairs[k].to), {Qt::DisplayRole});
+        for (const Target& pair : targets) {
+            const int first = std::max(pair.firstChanged, firstShown);
+            const int last = std::min(pair.lastChanged, lastShown);
+            if (first <= last && list_->columnShown(pair.to))
+                emit dataChanged(index(first, pair.to), index(last, pair.to), {Qt::DisplayRole});
         }
     }
 

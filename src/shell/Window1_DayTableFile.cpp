@@ -29,6 +29,16 @@ QString unsavedPath()
 
 const int kRowsPerBatch = 4096;
 
+// How many rows the text may hold at most, found by the library's fast
+// search for one character.
+int lineFeeds(QStringView text)
+{
+    int count = 0;
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
+        ++count;
+    return count;
+}
+
 // The rows of the day table text, each as its eleven stored fields: the lines
 // the line reader gives (ended by LF, CR LF or CR; empty ones skipped), each
 // split as DayTableFile::rawFields splits it, with a mark on every field that
@@ -145,7 +155,7 @@ void Window1::getData()
         decoded.clear();
     };
     const QString text = stream->readAll();
-    listBox1_->reserveRows(listBox1_->rowCount() + int(QStringView(text).count(u'\n')) + 1);
+    listBox1_->reserveRows(listBox1_->rowCount() + lineFeeds(text) + 1);
     StoredRows rows(text);
     std::array<QStringView, DayTableFile::kFields> fields;
     unsigned needsDecoding = 0;
