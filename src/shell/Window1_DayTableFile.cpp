@@ -9,7 +9,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <bit>
 #include <deque>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -61,47 +66,78 @@ public:
     }
 
 private:
+    static constexpr char16_t kEscape = RecordText::escapeCharacter.unicode();
+    static constexpr int kBlock = 8;
+
+    // A bit for each of the kBlock characters from block on that may start
+    // something: a line end, a separator, "$%$" or the escape character.
+    unsigned notable(const QChar* block) const
+    {
+#if defined(__SSE2__)
+        if (end_ - block >= kBlock) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+            const __m128i found = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'@')), _mm_cmpeq_epi16(units, _mm_set1_epi16(u'$'))),
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')),
+                                          _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r'))),
+                             _mm_cmpeq_epi16(units, _mm_set1_epi16(qint16(kEscape)))));
+            // One byte, and so one bit, per character.
+            return unsigned(_mm_movemask_epi8(_mm_packs_epi16(found, _mm_setzero_si128())));
+        }
+#endif
+        unsigned bits = 0;
+        for (int i = 0; i < kBlock && block + i < end_; ++i) {
+            const char16_t c = block[i].unicode();
+            if (c == u'@' || c == u'$' || c == u'\n' || c == u'\r' || c == kEscape)
+                bits |= 1u << i;
+        }
+        return bits;
+    }
+
     void readLine(std::array<QStringView, DayTableFile::kFields>& fields, unsigned& needsDecoding)
     {
-        // Line ends and the first character of "$%$" among the characters below "@".
-        constexpr quint64 kNotable = (quint64(1) << u'\n') | (quint64(1) << u'\r') | (quint64(1) << u'$');
-        const QChar* p = next_;
-        const QChar* fieldStart = p;
+        const QChar* fieldStart = next_;
+        const QChar* lineEnd = end_;
+        // Characters before this one belong to a separator already taken.
+        const QChar* taken = next_;
         int field = 0;
         bool inFields = true;
         needsDecoding = 0;
-        for (; p < end_; ++p) {
-            const char16_t c = p->unicode();
-            if (c < 64) {
-                if (!((kNotable >> c) & 1))
+        for (const QChar* block = next_; block < end_ && lineEnd == end_; block += kBlock) {
+            for (unsigned bits = notable(block); bits; bits &= bits - 1) {
+                const QChar* p = block + std::countr_zero(bits);
+                if (p < taken)
                     continue;
-                if (c == u'$') {
+                const char16_t c = p->unicode();
+                if (c == u'\n' || c == u'\r') {
+                    lineEnd = p;
+                    break;
+                }
+                if (c == u'@') {
+                    if (p + 2 < end_ && p[1] == u'#' && p[2] == u'@') {
+                        if (inFields) {
+                            fields[size_t(field)] = QStringView(fieldStart, p);
+                            // The last field runs to the next separator; what follows is dropped.
+                            if (++field == DayTableFile::kFields)
+                                inFields = false;
+                            fieldStart = p + 3;
+                        }
+                        taken = p + 3;
+                    }
+                } else if (c == u'$') {
                     if (inFields && p + 2 < end_ && p[1] == u'%' && p[2] == u'$')
                         needsDecoding |= 1u << field;
-                    continue;
+                } else if (inFields) {
+                    needsDecoding |= 1u << field;
                 }
-                break;
-            }
-            if (c == u'@') {
-                if (p + 2 < end_ && p[1] == u'#' && p[2] == u'@') {
-                    if (inFields) {
-                        fields[size_t(field)] = QStringView(fieldStart, p);
-                        // The last field runs to the next separator; what follows is dropped.
-                        if (++field == DayTableFile::kFields)
-                            inFields = false;
-                        fieldStart = p + 3;
-                    }
-                    p += 2;
-                }
-            } else if (c == RecordText::escapeCharacter.unicode() && inFields) {
-                needsDecoding |= 1u << field;
             }
         }
-        lineEnd_ = p;
+        lineEnd_ = lineEnd;
         if (inFields)
-            fields[size_t(field++)] = QStringView(fieldStart, p);
+            fields[size_t(field++)] = QStringView(fieldStart, lineEnd);
         for (; field < DayTableFile::kFields; ++field)
             fields[size_t(field)] = QStringView();
+        const QChar* p = lineEnd;
         next_ = p < end_ && *p == u'\r' && p + 1 < end_ && p[1] == u'\n' ? p + 2 : p + 1;
     }
 

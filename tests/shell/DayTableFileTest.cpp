@@ -160,7 +160,8 @@ TEST(DayTableFile, LoadSplitsEveryLineAsTheLineReaderAndTheFieldSplitterDo)
                                           "g@#@a@") + escape + QStringLiteral("#b@#@") + escape + escape
                          + QStringLiteral("@#@@@#@#@#@@\n"
                                           "h@#@ends with a partial separator@#@@#")
-                         + QStringLiteral("\n  \n\t@#@x");
+                         // The last few characters, a line end among them, are looked at one by one.
+                         + QStringLiteral("\n  \n\t@#@x\r$%$@#@w\ra\rb$%$");
     platform::Folders::ensureDataFolder();
     platform::saveText(testsupport::dayTableFile(), text);
 
