@@ -94,7 +94,10 @@ private:
 
     // Texts of up to this length are shared; longer ones, up to the block
     // limit, stand in blocks, each after a character that holds its length.
-    static constexpr qsizetype kLongestShared = 6;
+    // Five characters hold every reading, Average, weight and key as people
+    // write them, and no date: dates are rarely equal, and sharing them
+    // would fill the table every lookup goes through.
+    static constexpr qsizetype kLongestShared = 5;
     static constexpr qsizetype kLongestInBlocks = 1024;
     static constexpr int kBlockBits = 16;
     static constexpr quint32 kBlockSize = quint32(1) << kBlockBits;
@@ -107,7 +110,7 @@ private:
     void compactBlocks();
 
     static double readNumber(QStringView text);
-    // A short text's key: a Latin-1 text of up to six characters packed
+    // A short text's key: a Latin-1 text of up to five characters packed
     // whole, so equal keys are equal texts; any other short text as a
     // marked hash that needs a look at the text itself.
     static quint64 keyOf(QStringView text);

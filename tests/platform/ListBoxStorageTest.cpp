@@ -45,15 +45,15 @@ TEST(InternedTexts, TellsApartTextsOfEveryKind)
     const QStringList kinds{QStringLiteral("5.6"), QStringLiteral("5.60"), QStringLiteral("05.6"),
                             QString(QChar(0)), QString(2, QChar(0)), QStringLiteral("a"),
                             QString::fromUtf8("\u00e9"), QString::fromUtf8("\u0100"), QString::fromUtf8("\u00e9\u0100"),
-                            QString::fromUtf8("\u0100\u00e9"), QStringLiteral("123456"), QStringLiteral("1234567"),
-                            QString::fromUtf8("\u4e00\u4e01\u4e02\u4e03\u4e04\u4e05"), QStringLiteral("12/31/26")};
+                            QString::fromUtf8("\u0100\u00e9"), QStringLiteral("12345"), QStringLiteral("123456"), QStringLiteral("1/1/26"),
+                            QString::fromUtf8("\u4e00\u4e01\u4e02\u4e03\u4e04"), QStringLiteral("12/31/26")};
     std::vector<InternedTexts::Id> first;
     for (const QString& text : kinds)
         first.push_back(texts.acquire(text));
     for (qsizetype i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ(texts.text(first[size_t(i)]), kinds[i]) << i;
         const InternedTexts::Id again = texts.acquire(kinds[i]);
-        if (kinds[i].size() <= 6)
+        if (kinds[i].size() <= 5)
             EXPECT_EQ(again, first[size_t(i)]) << i;
         else
             EXPECT_NE(again, first[size_t(i)]) << i;
