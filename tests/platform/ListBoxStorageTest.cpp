@@ -121,6 +121,25 @@ TEST(InternedTexts, LongTextsSurviveCompactionOfTheirBlocks)
     EXPECT_EQ(texts.text(again), QStringLiteral("after everything went"));
 }
 
+// A long text becomes a QString only when asked for, and that QString stays
+// with its id; when the id is given to another text the old one must go.
+TEST(InternedTexts, AStringMadeForATextGoesWhenItsIdIsReused)
+{
+    InternedTexts texts;
+    for (const QString& next : {QStringLiteral("a long note"), QStringLiteral("short"), QString(2000, u'v')}) {
+        const InternedTexts::Id first = texts.acquire(u"12/31/2026");
+        const QString& handedOut = texts.text(first);
+        EXPECT_EQ(handedOut, QStringLiteral("12/31/2026"));
+        texts.release(first);
+        EXPECT_TRUE(handedOut.isEmpty());
+        const InternedTexts::Id reused = texts.acquire(next);
+        ASSERT_EQ(reused, first) << "the test needs the id given again";
+        EXPECT_EQ(texts.view(reused), next);
+        EXPECT_EQ(texts.text(reused), next);
+        texts.release(reused);
+    }
+}
+
 // The totals must be the very doubles a plain loop over the rows in order
 // gives, whatever edits, removals and reorders came before.
 TEST(ColumnNumbers, TotalsEqualAPlainLoopInRowOrder)
