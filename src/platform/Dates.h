@@ -29,11 +29,11 @@ QDateTime dateTimeFromTotalSeconds(double seconds);
 // A two-digit year lands within 80 years before and 19 after today.
 std::optional<QDate> parseDate(QStringView text);
 
+struct DateVocabulary;
+
 // parseDate for many texts in a row (the dates of a whole table): the
 // locale's words and today's year are looked up once, when it is made, and
 // digits are read without a call each. It reads every text as parseDate would.
-struct DateVocabulary;
-
 class DateParser {
 public:
     DateParser();

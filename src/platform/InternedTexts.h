@@ -123,8 +123,9 @@ private:
     void grow();
 
     // By id, each in an array of its own, so a pass over many texts reads
-    // only what it needs: holders, where the text stands, and its number (NaN until first asked: most long texts,
-    // dates and keys, are never read as numbers).
+    // only what it needs: holders, where the text stands, and its number
+    // (NaN until first asked: most long texts, dates and keys, are never read
+    // as numbers).
     std::vector<quint32> references_;
     std::vector<quint32> locations_;
     mutable std::vector<double> numbers_;
@@ -134,7 +135,8 @@ private:
     mutable QSet<Id> madeStrings_;
     std::vector<Id> freeIds_;
     // Open addressing with linear probing over the shared texts; a slot
-    // holds a key beside its id, so a probe rarely reads an entry.
+    // holds a key beside its id, so a probe reads no text but that of a
+    // short text beyond Latin-1.
     struct Slot {
         quint64 key = 0;
         Id id = 0;

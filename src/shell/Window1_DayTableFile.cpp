@@ -9,8 +9,11 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <array>
 #include <bit>
 #include <deque>
+#include <functional>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -162,7 +165,7 @@ void Window1::saveData()
     const int rows = list.rowCount();
     QString text;
     text.reserve(qsizetype(rows) * 96);
-    const auto appendRow = [&text](std::span<const QStringView> cells) {
+    const std::function<void(std::span<const QStringView>)> appendRow = [&text](std::span<const QStringView> cells) {
         DayTableFile::appendLine(text, cells.first(DayTableFile::kFields));
         text += u'\n';
     };
