@@ -79,11 +79,9 @@ private:
 #if defined(__SSE2__)
         if (end_ - block >= kBlock) {
             const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-            const __m128i found = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'@')), _mm_cmpeq_epi16(units, _mm_set1_epi16(u'$'))),
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')),
-                                          _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r'))),
-                             _mm_cmpeq_epi16(units, _mm_set1_epi16(qint16(kEscape)))));
+            const auto is = [units](char16_t c) { return _mm_cmpeq_epi16(units, _mm_set1_epi16(qint16(c))); };
+            const __m128i lineEnds = _mm_or_si128(is(u'\n'), is(u'\r'));
+            const __m128i found = _mm_or_si128(_mm_or_si128(is(u'@'), is(u'$')), _mm_or_si128(lineEnds, is(kEscape)));
             // One byte, and so one bit, per character.
             return unsigned(_mm_movemask_epi8(_mm_packs_epi16(found, _mm_setzero_si128())));
         }

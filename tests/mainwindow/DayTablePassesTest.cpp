@@ -104,8 +104,9 @@ void expectSameTable(Window1& window, const FullPassTable& expected, const std::
     const QStringList& texts = expected.labels;
     ASSERT_EQ(labels(window), texts) << when;
     for (int column = 1; column <= 8; ++column) {
-        const double shown = platform::numberOf(texts[column - 1]);
-        const platform::PictureRef light = texts[column - 1] == QStringLiteral("00.0") ? nullptr : window.getLight(shown);
+        const QString& shown = texts[column - 1];
+        const platform::PictureRef light
+            = shown == QStringLiteral("00.0") ? nullptr : window.getLight(platform::numberOf(shown));
         ASSERT_EQ(window.Canvas(column + 3).backdrop(), light) << when << ": light of column " << column;
     }
 }

@@ -45,8 +45,9 @@ TEST(InternedTexts, TellsApartTextsOfEveryKind)
     const QStringList kinds{QStringLiteral("5.6"), QStringLiteral("5.60"), QStringLiteral("05.6"),
                             QString(QChar(0)), QString(2, QChar(0)), QStringLiteral("a"),
                             QString::fromUtf8("\u00e9"), QString::fromUtf8("\u0100"), QString::fromUtf8("\u00e9\u0100"),
-                            QString::fromUtf8("\u0100\u00e9"), QStringLiteral("12345"), QStringLiteral("123456"), QStringLiteral("1/1/26"),
-                            QString::fromUtf8("\u4e00\u4e01\u4e02\u4e03\u4e04"), QStringLiteral("12/31/26")};
+                            QString::fromUtf8("\u0100\u00e9"), QStringLiteral("12345"), QStringLiteral("123456"),
+                            QStringLiteral("1/1/26"), QString::fromUtf8("\u4e00\u4e01\u4e02\u4e03\u4e04"),
+                            QStringLiteral("12/31/26")};
     std::vector<InternedTexts::Id> first;
     for (const QString& text : kinds)
         first.push_back(texts.acquire(text));
