@@ -157,7 +157,7 @@ public:
             int firstChanged;
             int lastChanged;
         };
-        std::vector<Target> targets;
+        QVarLengthArray<Target, 16> targets;
         for (const ListBox::ColumnPair& pair : pairs) {
             if (!inside(0, pair.from) || !inside(0, pair.to))
                 return;
@@ -165,7 +165,7 @@ public:
             for (size_t bit = 0; bit < watches_.size(); ++bit)
                 if (pair.to >= watches_[bit].firstColumn && pair.to <= watches_[bit].lastColumn)
                     watching |= quint8(1u << bit);
-            targets.push_back({pair.from, pair.to, numbers_.keeps(pair.to), watching, rows_, -1});
+            targets.append({pair.from, pair.to, numbers_.keeps(pair.to), watching, rows_, -1});
         }
         // While a target is also a source, a source text may change within
         // the pass, and what it gave must not be reused.
@@ -215,11 +215,13 @@ public:
         }
         for (const Id id : derived.held())
             texts_.release(id);
-        const auto [firstShown, lastShown] = list_->shownRows();
         for (const Target& pair : targets) {
+            if (pair.firstChanged > pair.lastChanged || !list_->columnShown(pair.to))
+                continue;
+            const auto [firstShown, lastShown] = list_->shownRows();
             const int first = std::max(pair.firstChanged, firstShown);
             const int last = std::min(pair.lastChanged, lastShown);
-            if (first <= last && list_->columnShown(pair.to))
+            if (first <= last)
                 emit dataChanged(index(first, pair.to), index(last, pair.to), {Qt::DisplayRole});
         }
     }
@@ -449,13 +451,13 @@ private:
                 hash_.insert(source, target);
         }
 
-        void hold(Id target) { held_.push_back(target); }
-        const std::vector<Id>& held() const { return held_; }
+        void hold(Id target) { held_.append(target); }
+        const QVarLengthArray<Id, 32>& held() const { return held_; }
 
     private:
         std::vector<Id> table_;
         QHash<Id, Id> hash_;
-        std::vector<Id> held_;
+        QVarLengthArray<Id, 32> held_;
     };
 
     // The id of what make gives for the source text, held once more; the
