@@ -10,11 +10,11 @@ std::optional<double> rowAverage(std::span<const double> readings)
 {
     double sum = 0;
     int count = 0;
+    // Adding 0 for a cell that is no reading leaves the sum exactly as it
+    // was and spares a branch that empty cells make hard to foresee.
     for (const double reading : readings) {
-        if (reading > 0) {
-            sum += reading;
-            ++count;
-        }
+        sum += reading > 0 ? reading : 0.0;
+        count += reading > 0;
     }
     if (count == 0)
         return std::nullopt;

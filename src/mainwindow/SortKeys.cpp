@@ -52,13 +52,19 @@ QString dateKey(QDate date)
     return toText(key);
 }
 
-bool dateKeyOf(QStringView dateText, KeyText& key)
+bool dateKeyOf(QStringView dateText, KeyText& key, const platform::DateParser& parser)
 {
-    const std::optional<QDate> date = platform::parseDate(dateText);
-    if (!date || date->year() < 1)
+    static const qint64 firstDay = QDate(1, 1, 1).toJulianDay();
+    const std::optional<QDate> date = parser(dateText);
+    if (!date || date->toJulianDay() < firstDay)
         return false;
     dateKey(*date, key);
     return true;
+}
+
+bool dateKeyOf(QStringView dateText, KeyText& key)
+{
+    return dateKeyOf(dateText, key, platform::DateParser());
 }
 
 std::optional<QString> dateKeyOf(QStringView dateText)

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include "platform/Dates.h"
+
 #include <optional>
 
 // The hidden sort keys of the day table, compared as text by the header sort.
@@ -28,5 +30,7 @@ void dateKey(QDate date, KeyText& key);
 // The key of a date text, or nothing when the text does not read as a date.
 std::optional<QString> dateKeyOf(QStringView dateText);
 bool dateKeyOf(QStringView dateText, KeyText& key);
+// The same for many dates in a row, all read by one parser.
+bool dateKeyOf(QStringView dateText, KeyText& key, const platform::DateParser& parser);
 
 } // namespace SortKeys

@@ -8,9 +8,7 @@
 #include "platform/Dates.h"
 #include "shell/Globals.h"
 
-#include <QHash>
 #include <QPainter>
-#include <QPoint>
 
 namespace {
 const int kDateColumn = 0;
@@ -20,38 +18,9 @@ const int kWeightColumn = 9;
 const int kDateKeyColumn = 10;
 const int kRowHeight = 15;
 
-// Above this many rows a pass trades a table as long as the list's text ids
-// for hash lookups.
-const size_t kManyRows = 512;
-
-// Where the key of each text was written in this pass: in a hash for a few
-// rows, in a table indexed by text id for many.
-class KeyCells {
-public:
-    explicit KeyCells(quint32 idBound) : table_(idBound, QPoint(-1, -1)) {}
-
-    const QPoint* find(quint32 text) const
-    {
-        if (!table_.empty()) {
-            const QPoint& cell = table_[text];
-            return cell.x() < 0 ? nullptr : &cell;
-        }
-        const auto found = hash_.constFind(text);
-        return found == hash_.constEnd() ? nullptr : &*found;
-    }
-
-    void insert(quint32 text, QPoint cell)
-    {
-        if (!table_.empty())
-            table_[text] = cell;
-        else
-            hash_.insert(text, cell);
-    }
-
-private:
-    std::vector<QPoint> table_;
-    QHash<quint32, QPoint> hash_;
-};
+const platform::ListBox::ColumnPair kDateKeyColumns[] = {{kDateColumn, kDateKeyColumn}};
+const platform::ListBox::ColumnPair kReadingKeyColumns[] = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15},
+                                                            {6, 16}, {7, 17}, {8, 18}, {9, 19}};
 } // namespace
 
 void Window1::bindDayTable()
@@ -92,32 +61,23 @@ void Window1::ListBox1_Open()
 
 // Every key is rebuilt from its cell, as a full pass would; only the rows
 // changed since the last pass can give a different key, so only those are
-// read. Within a pass a key is built once per distinct text and then copied.
+// read. A date that does not read as a date leaves its key as it was.
 void Window1::doSortColumns()
 {
     platform::ListBox& list = *listBox1_;
+    const std::vector<int> rows = list.takeChangedRows(sortKeysWatch_);
     SortKeys::KeyText key;
     const auto view = [&key] { return QStringView(key.constData(), key.size()); };
-    const std::vector<int> rows = list.takeChangedRows(sortKeysWatch_);
-    // A text's key is computed once per pass and copied to the other cells
-    // holding the same text; a pass over many rows looks them up by text id.
-    KeyCells keyCells(rows.size() > kManyRows ? list.textIdBound() : 0);
-    for (const int row : rows) {
-        if (row >= list.rowCount())
-            continue;
-        if (SortKeys::dateKeyOf(list.cell(row, kDateColumn), key))
-            list.setCell(row, kDateKeyColumn, view());
-        for (int column = 1; column <= kWeightColumn; ++column) {
-            const quint32 text = list.cellTextId(row, column);
-            if (const QPoint* known = keyCells.find(text)) {
-                list.copyCell(row, column + 10, known->y(), known->x());
-                continue;
-            }
-            SortKeys::readingKey(list.cell(row, column), key);
-            list.setCell(row, column + 10, view());
-            keyCells.insert(text, QPoint(column + 10, row));
-        }
-    }
+    const platform::DateParser parser;
+    list.deriveCells(rows, kDateKeyColumns, [&](QStringView date) -> std::optional<QStringView> {
+        if (!SortKeys::dateKeyOf(date, key, parser))
+            return std::nullopt;
+        return view();
+    });
+    list.deriveCells(rows, kReadingKeyColumns, [&](QStringView reading) -> std::optional<QStringView> {
+        SortKeys::readingKey(reading, key);
+        return view();
+    });
     // The date keys just written are this pass's own work, not a change to redo.
     list.takeChangedRows(sortKeysWatch_);
 }

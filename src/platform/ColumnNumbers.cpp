@@ -7,11 +7,13 @@ namespace platform {
 void ColumnNumbers::keep(int columnCount, const std::vector<int>& columns)
 {
     slotOfColumn_.assign(size_t(std::max(columnCount, 0)), -1);
+    keptColumns_.clear();
     columns_.clear();
     for (const int column : columns) {
         if (column < 0 || column >= columnCount || slotOfColumn_[size_t(column)] >= 0)
             continue;
         slotOfColumn_[size_t(column)] = int(columns_.size());
+        keptColumns_.push_back(column);
         Column kept;
         kept.values.assign(size_t(rows_), 0.0);
         columns_.push_back(std::move(kept));
@@ -26,6 +28,28 @@ ColumnNumbers::Column* ColumnNumbers::columnOf(int column)
 const ColumnNumbers::Column* ColumnNumbers::columnOf(int column) const
 {
     return keeps(column) ? &columns_[size_t(slotOfColumn_[size_t(column)])] : nullptr;
+}
+
+void ColumnNumbers::reserveRows(int rows)
+{
+    for (Column& column : columns_)
+        column.values.reserve(size_t(std::max(rows, 0)));
+}
+
+void ColumnNumbers::fill(int column, int firstRow, std::span<const double> values)
+{
+    Column* kept = columnOf(column);
+    if (!kept || firstRow < 0 || size_t(firstRow) + values.size() > size_t(rows_))
+        return;
+    double* stored = kept->values.data() + firstRow;
+    int count = kept->count;
+    for (size_t i = 0; i < values.size(); ++i) {
+        count += int(values[i] > 0) - int(stored[i] > 0);
+        stored[i] = values[i];
+    }
+    kept->count = count;
+    if (!values.empty())
+        kept->staleFrom = std::min(kept->staleFrom, firstRow);
 }
 
 void ColumnNumbers::appendRows(int count)
@@ -99,11 +123,13 @@ void ColumnNumbers::bringUpToDate(const Column& column) const
     const int block = std::min(column.staleFrom, rows_) / kBlock;
     double sum = column.sums[size_t(block)];
     const double* values = column.values.data();
-    for (int row = block * kBlock; row < rows_; ++row) {
-        if (row % kBlock == 0)
-            column.sums[size_t(row / kBlock)] = sum;
-        if (values[row] > 0)
-            sum += values[row];
+    for (int start = block * kBlock; start < rows_; start += kBlock) {
+        column.sums[size_t(start / kBlock)] = sum;
+        const int end = std::min(start + kBlock, rows_);
+        // Adding 0 leaves a sum of positive values exactly as it was, and
+        // spares a branch the numbers would make hard to foresee.
+        for (int row = start; row < end; ++row)
+            sum += values[row] > 0 ? values[row] : 0.0;
     }
     if (rows_ % kBlock == 0)
         column.sums[size_t(rows_ / kBlock)] = sum;

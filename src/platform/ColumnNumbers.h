@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -26,10 +27,16 @@ public:
         return column >= 0 && column < int(slotOfColumn_.size()) && slotOfColumn_[std::size_t(column)] >= 0;
     }
 
+    // The kept columns, in the order given.
+    const std::vector<int>& keptColumns() const { return keptColumns_; }
+
     int rowCount() const { return rows_; }
+    void reserveRows(int rows);
     // Appends rows whose numbers are all 0; set them afterwards.
     void appendRows(int count);
     void set(int row, int column, double value);
+    // Sets the column's numbers of rows firstRow, firstRow + 1, ... at once.
+    void fill(int column, int firstRow, std::span<const double> values);
     double value(int row, int column) const;
     // Rows in ascending order.
     void removeRows(const std::vector<int>& rows);
@@ -58,6 +65,7 @@ private:
     void bringUpToDate(const Column& column) const;
 
     std::vector<int> slotOfColumn_;
+    std::vector<int> keptColumns_;
     std::vector<Column> columns_;
     int rows_ = 0;
 };

@@ -8,18 +8,6 @@
 
 namespace platform {
 
-namespace {
-
-const QDate kEpoch(1904, 1, 1);
-
-QString abbreviatedFormat(const QLocale& locale)
-{
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    format.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
-    format.replace(QLatin1String("dddd"), QLatin1String("ddd"));
-    return format;
-}
-
 // What the parser needs of a locale, worked out once per locale rather than
 // once per date: the order of the short form and the month names.
 struct DateVocabulary {
@@ -31,6 +19,18 @@ struct DateVocabulary {
     std::array<QString, 12> englishShortMonths;
     std::array<QString, 14> weekdays;
 };
+
+namespace {
+
+const QDate kEpoch(1904, 1, 1);
+
+QString abbreviatedFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    format.replace(QLatin1String("dddd"), QLatin1String("ddd"));
+    return format;
+}
 
 DateVocabulary::Order shortFormOrder(const QString& format)
 {
@@ -178,9 +178,19 @@ int expandTwoDigitYear(int twoDigitYear, int currentYear)
     return year;
 }
 
+DateParser::DateParser()
+    : words_(&vocabulary()), currentYear_(currentYear())
+{
+}
+
 std::optional<QDate> parseDate(QStringView text)
 {
-    const DateVocabulary& words = vocabulary();
+    return DateParser()(text);
+}
+
+std::optional<QDate> DateParser::operator()(QStringView text) const
+{
+    const DateVocabulary& words = *words_;
     std::array<Number, 3> numbers{};
     int numberCount = 0;
     int namedMonth = 0;
@@ -193,8 +203,10 @@ std::optional<QDate> parseDate(QStringView text)
             int value = 0;
             int digits = 0;
             while (i < n && text[i].isDigit()) {
-                if (digits < 9)
-                    value = value * 10 + text[i].digitValue();
+                if (digits < 9) {
+                    const char16_t unit = text[i].unicode();
+                    value = value * 10 + (unit <= u'9' ? unit - u'0' : text[i].digitValue());
+                }
                 ++digits;
                 ++i;
             }
@@ -241,7 +253,7 @@ std::optional<QDate> parseDate(QStringView text)
         return std::nullopt;
     year = yearNumber.value;
     if (yearNumber.digits <= 2)
-        year = expandTwoDigitYear(year, currentYear());
+        year = expandTwoDigitYear(year, currentYear_);
     const QDate date(year, month, day);
     if (!date.isValid())
         return std::nullopt;

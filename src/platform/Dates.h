@@ -29,6 +29,21 @@ QDateTime dateTimeFromTotalSeconds(double seconds);
 // A two-digit year lands within 80 years before and 19 after today.
 std::optional<QDate> parseDate(QStringView text);
 
+struct DateVocabulary;
+
+// parseDate for many texts in a row (the dates of a whole table): the
+// locale's words and today's year are looked up once, when it is made, and
+// digits are read without a call each. It reads every text as parseDate would.
+class DateParser {
+public:
+    DateParser();
+    std::optional<QDate> operator()(QStringView text) const;
+
+private:
+    const DateVocabulary* words_;
+    int currentYear_;
+};
+
 // The century rule of parseDate, exposed for tests: today's year decides.
 int expandTwoDigitYear(int twoDigitYear, int currentYear);
 

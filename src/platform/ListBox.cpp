@@ -2,12 +2,15 @@
 
 #include "platform/InternedTexts.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <span>
 
@@ -81,6 +84,16 @@ public:
         return texts_.text(cells_[slot(row, column)]);
     }
 
+    void withRowTexts(int row, const std::function<void(std::span<const QStringView>)>& use) const
+    {
+        if (!inside(row, 0))
+            return;
+        QVarLengthArray<QStringView, 32> texts;
+        for (int column = 0; column < columns_; ++column)
+            texts.append(texts_.view(cells_[slot(row, column)]));
+        use(texts);
+    }
+
     double cellNumber(int row, int column) const
     {
         return inside(row, column) ? texts_.number(cells_[slot(row, column)]) : 0.0;
@@ -91,7 +104,7 @@ public:
         if (!inside(row, column))
             return;
         Id& stored = cells_[slot(row, column)];
-        if (InternedTexts::sameText(texts_.text(stored), text))
+        if (InternedTexts::sameText(texts_.view(stored), text))
             return;
         const Id replaced = stored;
         stored = texts_.acquire(text);
@@ -123,13 +136,94 @@ public:
         if (cells_[slot(row, column)] == id)
             return;
         const Id current = cells_[slot(row, column)];
-        if (current != 0 && id != 0 && InternedTexts::sameText(texts_.text(current), texts_.text(id)))
+        if (current != 0 && id != 0 && InternedTexts::sameText(texts_.view(current), texts_.view(id)))
             return;
         texts_.retain(id);
         const Id replaced = cells_[slot(row, column)];
         cells_[slot(row, column)] = id;
         texts_.release(replaced);
         cellChanged(row, column);
+    }
+
+    void deriveCells(std::span<const int> rows, std::span<const ListBox::ColumnPair> pairs,
+                     const ListBox::CellTextMaker& make)
+    {
+        struct Target {
+            int from;
+            int to;
+            bool keepsNumbers;
+            // The change watches that look at the target column.
+            quint8 watches;
+            int firstChanged;
+            int lastChanged;
+        };
+        QVarLengthArray<Target, 16> targets;
+        for (const ListBox::ColumnPair& pair : pairs) {
+            if (!inside(0, pair.from) || !inside(0, pair.to))
+                return;
+            quint8 watching = 0;
+            for (size_t bit = 0; bit < watches_.size(); ++bit)
+                if (pair.to >= watches_[bit].firstColumn && pair.to <= watches_[bit].lastColumn)
+                    watching |= quint8(1u << bit);
+            targets.append({pair.from, pair.to, numbers_.keeps(pair.to), watching, rows_, -1});
+        }
+        // While a target is also a source, a source text may change within
+        // the pass, and what it gave must not be reused.
+        bool remember = true;
+        for (const Target& target : targets)
+            for (const Target& source : targets)
+                remember = remember && target.to != source.from;
+        DerivedTexts derived(rows.size() * pairs.size() > 4096 ? texts_.idBound() : 0);
+        for (const int row : rows) {
+            if (row < 0 || row >= rows_)
+                continue;
+            Id* cells = cells_.data() + slot(row, 0);
+            for (Target& pair : targets) {
+                const Id source = cells[pair.from];
+                const Id stored = cells[pair.to];
+                Id target;
+                if (remember && texts_.shared(source)) {
+                    target = derived.find(source);
+                    if (target == DerivedTexts::kUnknown) {
+                        target = derive(source, stored, make);
+                        if (target != DerivedTexts::kLeave)
+                            derived.hold(target);
+                        derived.insert(source, target);
+                    }
+                    if (target == DerivedTexts::kLeave || target == stored)
+                        continue;
+                    if (stored != 0 && target != 0
+                        && InternedTexts::sameText(texts_.view(stored), texts_.view(target)))
+                        continue;
+                    texts_.retain(target);
+                } else {
+                    // A text of its own (a date) is rarely met twice: not worth remembering.
+                    const std::optional<QStringView> made = make(texts_.view(source));
+                    if (!made || InternedTexts::sameText(texts_.view(stored), *made))
+                        continue;
+                    target = texts_.acquire(*made);
+                }
+                texts_.release(stored);
+                cells[pair.to] = target;
+                if (pair.keepsNumbers)
+                    numbers_.set(row, pair.to, texts_.number(target));
+                for (quint8 watching = pair.watches; watching; watching &= quint8(watching - 1))
+                    mark(row, std::countr_zero(watching));
+                pair.firstChanged = std::min(pair.firstChanged, row);
+                pair.lastChanged = std::max(pair.lastChanged, row);
+            }
+        }
+        for (const Id id : derived.held())
+            texts_.release(id);
+        for (const Target& pair : targets) {
+            if (pair.firstChanged > pair.lastChanged || !list_->columnShown(pair.to))
+                continue;
+            const auto [firstShown, lastShown] = list_->shownRows();
+            const int first = std::max(pair.firstChanged, firstShown);
+            const int last = std::min(pair.lastChanged, lastShown);
+            if (first <= last)
+                emit dataChanged(index(first, pair.to), index(last, pair.to), {Qt::DisplayRole});
+        }
     }
 
     // Appends cells.size() / perRow rows, row after row; further cells are empty.
@@ -140,18 +234,40 @@ public:
         const int count = int(cells.size() / size_t(perRow));
         const int first = rows_;
         beginInsertRows({}, first, first + count - 1);
-        cells_.reserve(cells_.size() + size_t(count) * size_t(columns_));
-        for (int row = 0; row < count; ++row)
-            for (int column = 0; column < columns_; ++column)
-                cells_.push_back(column < perRow ? texts_.acquire(cells[size_t(row * perRow + column)]) : 0);
+        const size_t start = cells_.size();
+        const size_t needed = start + size_t(count) * size_t(columns_);
+        // Rows added one by one must not move the whole table each time.
+        if (needed > cells_.capacity())
+            cells_.reserve(std::max(needed, cells_.capacity() + cells_.capacity() / 2));
+        cells_.resize(needed, 0);
+        Id* out = cells_.data() + start;
+        const QStringView* in = cells.data();
+        const int given = std::min(perRow, columns_);
+        for (int row = 0; row < count; ++row, out += columns_, in += perRow)
+            for (int column = 0; column < given; ++column)
+                out[column] = texts_.acquire(in[column]);
         rows_ += count;
         changes_.resize(size_t(rows_), 0);
         numbers_.appendRows(count);
-        for (int row = first; row < rows_; ++row) {
-            fillNumbers(row);
-            markChanged(row, -1);
+        std::vector<double> values(static_cast<size_t>(count));
+        for (const int column : numbers_.keptColumns()) {
+            for (int row = 0; row < count; ++row)
+                values[size_t(row)] = texts_.number(cells_[slot(first + row, column)]);
+            numbers_.fill(column, first, values);
         }
+        for (size_t bit = 0; bit < watches_.size(); ++bit)
+            for (int row = first; row < rows_; ++row)
+                mark(row, int(bit));
         endInsertRows();
+    }
+
+    void reserveRows(int rows)
+    {
+        if (rows <= rows_)
+            return;
+        cells_.reserve(size_t(rows) * size_t(columns_));
+        changes_.reserve(size_t(rows));
+        numbers_.reserveRows(rows);
     }
 
     void appendRow(const QStringList& cells)
@@ -248,11 +364,11 @@ public:
             }
         }
         std::sort(distinct.begin(), distinct.end(),
-                  [&](Id a, Id b) { return QString::compare(texts_.text(a), texts_.text(b)) < 0; });
+                  [&](Id a, Id b) { return texts_.view(a).compare(texts_.view(b)) < 0; });
         // Long texts are not shared, so two ids may hold one text: they rank alike.
         int ranks = 0;
         for (size_t i = 0; i < distinct.size(); ++i) {
-            if (i > 0 && texts_.text(distinct[i]) != texts_.text(distinct[i - 1]))
+            if (i > 0 && !InternedTexts::sameText(texts_.view(distinct[i]), texts_.view(distinct[i - 1])))
                 ++ranks;
             rankOfId[distinct[i]] = ranks;
         }
@@ -301,11 +417,64 @@ public:
         const quint8 bit = quint8(1u << watch);
         for (const int row : rows)
             changes_[size_t(row)] &= quint8(~bit);
-        std::sort(rows.begin(), rows.end());
+        // Rows added in a batch come in order already.
+        if (!std::is_sorted(rows.begin(), rows.end()))
+            std::sort(rows.begin(), rows.end());
         return rows;
     }
 
 private:
+    // What each source text gave in one pass of deriveCells, by text id: a
+    // table as long as the ids for a long pass, a hash for a short one. It
+    // holds what it remembers, so no id it names is freed and given to
+    // another text before the pass ends.
+    class DerivedTexts {
+    public:
+        static constexpr Id kUnknown = 0xffffffffu;
+        static constexpr Id kLeave = 0xfffffffeu;
+
+        explicit DerivedTexts(Id idBound) : table_(idBound, kUnknown) {}
+
+        Id find(Id source) const
+        {
+            if (!table_.empty())
+                return table_[source];
+            const auto found = hash_.constFind(source);
+            return found == hash_.constEnd() ? kUnknown : *found;
+        }
+
+        void insert(Id source, Id target)
+        {
+            if (!table_.empty())
+                table_[source] = target;
+            else
+                hash_.insert(source, target);
+        }
+
+        void hold(Id target) { held_.append(target); }
+        const QVarLengthArray<Id, 32>& held() const { return held_; }
+
+    private:
+        std::vector<Id> table_;
+        QHash<Id, Id> hash_;
+        QVarLengthArray<Id, 32> held_;
+    };
+
+    // The id of what make gives for the source text, held once more; the
+    // stored id itself when that is the same text, so an unchanged long
+    // text is not copied; kLeave when make gives nothing.
+    Id derive(Id source, Id stored, const ListBox::CellTextMaker& make)
+    {
+        const std::optional<QStringView> made = make(texts_.view(source));
+        if (!made)
+            return DerivedTexts::kLeave;
+        if (InternedTexts::sameText(texts_.view(stored), *made)) {
+            texts_.retain(stored);
+            return stored;
+        }
+        return texts_.acquire(*made);
+    }
+
     struct Watch {
         int firstColumn;
         int lastColumn;
@@ -323,9 +492,8 @@ private:
 
     void fillNumbers(int row)
     {
-        for (int column = 0; column < columns_; ++column)
-            if (numbers_.keeps(column))
-                numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
+        for (const int column : numbers_.keptColumns())
+            numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
     }
 
     void mark(int row, int bit)
@@ -558,6 +726,11 @@ void ListBox::addRows(std::span<const QStringView> cells, int cellsPerRow)
         lastIndex_ = model_->rowCount() - 1;
 }
 
+void ListBox::reserveRows(int rows)
+{
+    model_->reserveRows(rows);
+}
+
 void ListBox::removeRow(int row)
 {
     removeRows({row});
@@ -602,6 +775,11 @@ void ListBox::copyCell(int row, int column, int fromRow, int fromColumn)
         editor_->setText(cell(row, column));
 }
 
+void ListBox::withRowTexts(int row, const std::function<void(std::span<const QStringView>)>& use) const
+{
+    model_->withRowTexts(row, use);
+}
+
 double ListBox::cellNumber(int row, int column) const
 {
     return model_->cellNumber(row, column);
@@ -632,15 +810,38 @@ std::vector<int> ListBox::takeChangedRows(int watch)
     return model_->takeChangedRows(watch);
 }
 
-bool ListBox::cellShown(int row, int column) const
+void ListBox::deriveCells(std::span<const int> rows, std::span<const ColumnPair> columns, const CellTextMaker& make)
 {
-    if (!isVisible() || isColumnHidden(column) || columnWidth(column) <= 0)
-        return false;
+    model_->deriveCells(rows, columns, make);
+    if (!editor_)
+        return;
+    for (const ColumnPair& pair : columns)
+        if (pair.to == editorColumn_ && editor_->text() != cell(editorRow_, editorColumn_))
+            editor_->setText(cell(editorRow_, editorColumn_));
+}
+
+bool ListBox::columnShown(int column) const
+{
+    return isVisible() && !isColumnHidden(column) && columnWidth(column) > 0;
+}
+
+std::pair<int, int> ListBox::shownRows() const
+{
+    if (!isVisible())
+        return {0, -1};
     const int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
     if (last < 0)
         last = rowCount() - 1;
-    return first >= 0 && row >= first && row <= last;
+    return first < 0 ? std::pair(0, -1) : std::pair(first, last);
+}
+
+bool ListBox::cellShown(int row, int column) const
+{
+    if (!columnShown(column))
+        return false;
+    const auto [first, last] = shownRows();
+    return row >= first && row <= last;
 }
 
 void ListBox::deleteAllRows()

@@ -10,6 +10,7 @@
 #include "platform/ColumnNumbers.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // Appends cells.size() / cellsPerRow rows in one step, row after row;
     // the cells a row is not given are empty.
     void addRows(std::span<const QStringView> cells, int cellsPerRow);
+    // Makes room for this many rows in all, so a long run of appends moves
+    // nothing; a hint, never a limit.
+    void reserveRows(int rows);
     void removeRow(int row);
     // Removes these rows in one step.
     void removeRows(std::vector<int> rows);
@@ -67,6 +71,25 @@ public:
     quint32 textIdBound() const;
     // Sets a cell to another cell's text without looking it up again.
     void copyCell(int row, int column, int fromRow, int fromColumn);
+
+    // The texts of a row's cells, for passes that read many cells and keep
+    // none (a save): use gets them as views, valid only during the call, and
+    // must not change the list. Cheaper than cell(), which makes a QString
+    // of a long text the first time it is asked for.
+    void withRowTexts(int row, const std::function<void(std::span<const QStringView> texts)>& use) const;
+
+    // Derived cells: for each of the rows and each pair of columns, the cell
+    // in column `to` takes what make gives for the text of the cell in column
+    // `from`, or stays as it is when make gives nothing. make may be asked
+    // once for all the cells that share a text; what it gives must stay valid
+    // until its next call, and it must not change the list. Rows out of range
+    // are skipped. One call over many rows costs far less than setCell on each.
+    struct ColumnPair {
+        int from;
+        int to;
+    };
+    using CellTextMaker = std::function<std::optional<QStringView>(QStringView text)>;
+    void deriveCells(std::span<const int> rows, std::span<const ColumnPair> columns, const CellTextMaker& make);
 
     // A cell's text read as a number (platform::numberOf), read once per distinct text.
     double cellNumber(int row, int column) const;
@@ -153,6 +176,9 @@ private:
     friend class ListBoxModel;
     // Whether a cell stands where it could be seen now.
     bool cellShown(int row, int column) const;
+    bool columnShown(int column) const;
+    // The first and last row that could be seen now; first > last when none.
+    std::pair<int, int> shownRows() const;
 
     ListBoxModel* model_;
     QString columnWidths_;

@@ -56,6 +56,20 @@ TEST(Dates, ParserAcceptsCommonFormsAndRejectsTheRest)
         EXPECT_FALSE(parseDate(QString::fromLatin1(text)).has_value()) << text;
 }
 
+// One parser for a whole table reads every text as parseDate does, digits
+// of other scripts included.
+TEST(Dates, ParserForManyDatesReadsAsParseDate)
+{
+    const DateParser parser;
+    const QStringList texts{"12/12/26", "1/2/03", "12/12/2026", "2026-12-12", "Dec 12, 2026",
+                            "Saturday, December 12, 2026", QString::fromUtf8("\u0661/\u0662/\u0662\u0660\u0660\u0663"),
+                            "13/40/26", "5.6", "", "abc", "12/12/123456", "1/2/3/4", "0/0/0", "2/29/2024", "2/29/2023",
+                            "999999999/1/1"};
+    for (const QString& text : texts)
+        EXPECT_EQ(parser(text), parseDate(text)) << qPrintable(text);
+    EXPECT_EQ(parser(texts[6]), QDate(2003, 1, 2));
+}
+
 TEST(Dates, TwoDigitYearsLandNearToday)
 {
     const struct { int twoDigits; int current; int year; } cases[] = {

@@ -1,11 +1,13 @@
 #include "platform/ColumnNumbers.h"
 #include "platform/InternedTexts.h"
 #include "platform/ListBox.h"
+#include "platform/NumberText.h"
 
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 using platform::ColumnNumbers;
@@ -35,6 +37,110 @@ TEST(InternedTexts, SharesShortTextsAndForgetsThemWithTheirLastHolder)
     EXPECT_EQ(texts.size(), 2500);
 }
 
+// Short Latin-1 texts are found by their packed characters, other short
+// texts by a hash and a look at the text: neither may take one text for another.
+TEST(InternedTexts, TellsApartTextsOfEveryKind)
+{
+    InternedTexts texts;
+    const QStringList kinds{QStringLiteral("5.6"), QStringLiteral("5.60"), QStringLiteral("05.6"),
+                            QString(QChar(0)), QString(2, QChar(0)), QStringLiteral("a"),
+                            QString::fromUtf8("\u00e9"), QString::fromUtf8("\u0100"), QString::fromUtf8("\u00e9\u0100"),
+                            QString::fromUtf8("\u0100\u00e9"), QStringLiteral("12345"), QStringLiteral("123456"),
+                            QStringLiteral("1/1/26"), QString::fromUtf8("\u4e00\u4e01\u4e02\u4e03\u4e04"),
+                            QStringLiteral("12/31/26")};
+    std::vector<InternedTexts::Id> first;
+    for (const QString& text : kinds)
+        first.push_back(texts.acquire(text));
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(texts.text(first[size_t(i)]), kinds[i]) << i;
+        const InternedTexts::Id again = texts.acquire(kinds[i]);
+        if (kinds[i].size() <= 5)
+            EXPECT_EQ(again, first[size_t(i)]) << i;
+        else
+            EXPECT_NE(again, first[size_t(i)]) << i;
+        EXPECT_EQ(texts.number(again), platform::numberOf(kinds[i])) << i;
+        texts.release(again);
+    }
+    EXPECT_EQ(texts.size(), kinds.size());
+    for (const InternedTexts::Id id : first)
+        texts.release(id);
+    EXPECT_EQ(texts.size(), 0);
+    // A freed id given to another text reads as that text, number included.
+    const InternedTexts::Id reused = texts.acquire(u"7.5");
+    EXPECT_EQ(texts.text(reused), QStringLiteral("7.5"));
+    EXPECT_EQ(texts.number(reused), 7.5);
+}
+
+// Long texts share large blocks that are compacted once released texts fill
+// most of them: every text still held reads the same before and after, also
+// one acquired from a view of a text held here, and a QString handed out
+// stays what it was.
+TEST(InternedTexts, LongTextsSurviveCompactionOfTheirBlocks)
+{
+    InternedTexts texts;
+    std::mt19937 random(11);
+    std::map<InternedTexts::Id, QString> held;
+    auto longText = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(char16_t(u'a' + random() % 26));
+        return text;
+    };
+    const InternedTexts::Id handedOutId = texts.acquire(QStringLiteral("a text asked for as a QString"));
+    const QString& handedOut = texts.text(handedOutId);
+    const InternedTexts::Id veryLong = texts.acquire(QString(5000, u'x'));
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 20000; ++i) {
+            const QString text = longText(7 + int(random() % 40));
+            held[texts.acquire(text)] = text;
+        }
+        // Most go; the room they leave is taken back when a block is next needed.
+        for (auto it = held.begin(); it != held.end();)
+            it = random() % 10 < 8 ? (texts.release(it->first), held.erase(it)) : std::next(it);
+        // Copies of texts held here, each taken from its own view, one of
+        // them when the blocks are compacted.
+        std::vector<std::pair<InternedTexts::Id, QString>> copied(held.begin(), held.end());
+        for (const auto& [id, text] : copied)
+            held[texts.acquire(texts.view(id))] = text;
+        for (const auto& [id, text] : held)
+            ASSERT_EQ(texts.view(id), text) << "round " << round;
+    }
+    EXPECT_EQ(handedOut, QStringLiteral("a text asked for as a QString"));
+    EXPECT_EQ(texts.view(handedOutId), handedOut);
+    EXPECT_EQ(texts.text(veryLong), QString(5000, u'x'));
+    for (const auto& [id, text] : held) {
+        EXPECT_EQ(texts.text(id), text);
+        EXPECT_EQ(texts.number(id), platform::numberOf(text));
+        texts.release(id);
+    }
+    texts.release(handedOutId);
+    texts.release(veryLong);
+    EXPECT_EQ(texts.size(), 0);
+    // A released text reads as empty; the QString once handed out is still there.
+    EXPECT_TRUE(handedOut.isEmpty());
+    const InternedTexts::Id again = texts.acquire(QStringLiteral("after everything went"));
+    EXPECT_EQ(texts.text(again), QStringLiteral("after everything went"));
+}
+
+// A long text becomes a QString only when asked for, and that QString stays
+// with its id; when the id is given to another text the old one must go.
+TEST(InternedTexts, AStringMadeForATextGoesWhenItsIdIsReused)
+{
+    InternedTexts texts;
+    for (const QString& next : {QStringLiteral("a long note"), QStringLiteral("short"), QString(2000, u'v')}) {
+        const InternedTexts::Id first = texts.acquire(u"12/31/2026");
+        const QString& handedOut = texts.text(first);
+        EXPECT_EQ(handedOut, QStringLiteral("12/31/2026"));
+        texts.release(first);
+        EXPECT_TRUE(handedOut.isEmpty());
+        const InternedTexts::Id reused = texts.acquire(next);
+        ASSERT_EQ(reused, first) << "the test needs the id given again";
+        EXPECT_EQ(texts.view(reused), next);
+        EXPECT_EQ(texts.text(reused), next);
+        texts.release(reused);
+    }
+}
+
 // The totals must be the very doubles a plain loop over the rows in order
 // gives, whatever edits, removals and reorders came before.
 TEST(ColumnNumbers, TotalsEqualAPlainLoopInRowOrder)
@@ -54,10 +160,15 @@ TEST(ColumnNumbers, TotalsEqualAPlainLoopInRowOrder)
         const int action = int(random() % 4);
         if (action == 0 || plain.size() < 10) {
             const int count = int(random() % 700) + 1;
+            const int first = int(plain.size());
             numbers.appendRows(count);
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count; ++i)
                 plain.push_back(std::round(value(random) * 10) / 10);
-                numbers.set(int(plain.size()) - 1, 1, plain.back());
+            if (step % 2 == 0) {
+                numbers.fill(1, first, std::span<const double>(plain).subspan(size_t(first)));
+            } else {
+                for (int row = first; row < int(plain.size()); ++row)
+                    numbers.set(row, 1, plain[size_t(row)]);
             }
         } else if (action == 1) {
             const int row = int(random() % plain.size());
@@ -129,4 +240,68 @@ TEST(ListBox, SortsEqualLongTextsAsEqual)
     for (int row = 0; row < list.rowCount(); ++row)
         order << list.cell(row, 1);
     EXPECT_EQ(order, (QStringList{"1", "3", "0", "2"}));
+}
+
+// Deriving cells gives each target what a setCell of make's text would, row
+// by row, whether make is asked once per shared text or, while a target is
+// also a source, once per cell.
+TEST(ListBox, DerivedCellsMatchSettingEachCellByHand)
+{
+    const auto upper = [](QStringView text) -> std::optional<QStringView> {
+        static QString made;
+        if (text.startsWith(u"keep"))
+            return std::nullopt;
+        made = text.toString().toUpper() + QStringLiteral("!");
+        return QStringView(made);
+    };
+    const QStringList sources{"a", "b", "a", "keep me", "", "a date text", "a date text", "b"};
+    for (const bool chained : {false, true}) {
+        ListBox derived(4);
+        ListBox byHand(4);
+        derived.keepColumnNumbers({2});
+        const int watch = derived.watchChanges(2, 3);
+        for (const QString& source : sources) {
+            derived.addRowCells({source, QString(), QStringLiteral("old"), QStringLiteral("old")});
+            byHand.addRowCells({source, QString(), QStringLiteral("old"), QStringLiteral("old")});
+        }
+        derived.takeChangedRows(watch);
+        const std::vector<ListBox::ColumnPair> pairs = chained ? std::vector<ListBox::ColumnPair>{{0, 2}, {2, 3}}
+                                                               : std::vector<ListBox::ColumnPair>{{0, 2}, {0, 3}};
+        // Row 6 is left out, and rows out of range are skipped.
+        std::vector<int> rows{-1, 0, 1, 2, 3, 4, 5, 7, 8, 100};
+        int asked = 0;
+        derived.deriveCells(rows, pairs, [&](QStringView text) { ++asked; return upper(text); });
+        for (const int row : rows)
+            for (const ListBox::ColumnPair& pair : pairs)
+                if (const std::optional<QStringView> made = upper(byHand.cell(row, pair.from)))
+                    byHand.setCell(row, pair.to, *made);
+        for (int row = 0; row < byHand.rowCount(); ++row)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(derived.cell(row, column), byHand.cell(row, column))
+                    << (chained ? "chained" : "shared") << " row " << row << " column " << column;
+        // Row 6 was not asked for; row 3 keeps its cells unless a chained pair reads "old".
+        EXPECT_EQ(derived.takeChangedRows(watch),
+                  chained ? (std::vector<int>{0, 1, 2, 3, 4, 5, 7}) : (std::vector<int>{0, 1, 2, 4, 5, 7}));
+        EXPECT_EQ(derived.positiveTotal(2).count, 0);
+        if (!chained) {
+            EXPECT_LT(asked, 2 * 8);
+        }
+    }
+}
+
+TEST(ListBox, DerivedCellsReachAnOpenEditorAndTheKeptNumbers)
+{
+    ListBox list(2);
+    list.keepColumnNumbers({1});
+    list.resize(200, 200);
+    list.show();
+    list.addRowCells({QStringLiteral("2.5"), QStringLiteral("1")});
+    list.editCell(0, 1);
+    ASSERT_NE(list.activeCell(), nullptr);
+    const ListBox::ColumnPair copy[] = {{0, 1}};
+    const std::vector<int> rows{0};
+    list.deriveCells(rows, copy, [](QStringView text) { return std::optional<QStringView>(text); });
+    EXPECT_EQ(list.cell(0, 1), QStringLiteral("2.5"));
+    EXPECT_EQ(list.activeCell()->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(list.positiveTotal(1).sum, 2.5);
 }

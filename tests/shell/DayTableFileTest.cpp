@@ -3,6 +3,7 @@
 #include "shell/RecordText.h"
 #include "mainwindow/SortKeys.h"
 #include "platform/Dates.h"
+#include "platform/TextFile.h"
 
 #include "support/DayTableFixture.h"
 #include "support/Printers.h"
@@ -138,4 +139,53 @@ TEST(DayTableFile, TheApplicationSavesOnDeactivationAndCloseOnlyThroughAnOpenWin
     QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
     App::instance().Event_Close();
     EXPECT_EQ(testsupport::dayTableBytes().count('\n'), 2);
+}
+
+// The loader splits the file in one pass; it must give each cell what the
+// line reader, DayTableFile::rawFields and RecordText give it one step after
+// the other. Dates that do not read as dates keep the loaded keys; the
+// Averages are computed anew and left out.
+TEST(DayTableFile, LoadSplitsEveryLineAsTheLineReaderAndTheFieldSplitterDo)
+{
+    const QString escape(RecordText::escapeCharacter);
+    const QString text = QStringLiteral("a@#@b@#@c\n"
+                                        "\n\r\n\r"
+                                        "cr@#@only\rcrlf@#@x\r\n"
+                                        "@#@\n"
+                                        "@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@\n"
+                                        "d@#@1@#@2@#@3@#@4@#@5@#@6@#@7@#@8@#@9@#@k$%$k@#@x$%$x@#@y") + escape
+                         + QStringLiteral("@#@z\n"
+                                          "e@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@") + escape + QStringLiteral("#@#@tail\n"
+                                          "f$%$g@#@h$%@#@$%$@#@$$%$@#@%$@#@@#@#@#@@@#@#@@#@x@#@\n"
+                                          "g@#@a@") + escape + QStringLiteral("#b@#@") + escape + escape
+                         + QStringLiteral("@#@@@#@#@#@@\n"
+                                          "h@#@ends with a partial separator@#@@#")
+                         // The last few characters, a line end among them, are looked at one by one.
+                         + QStringLiteral("\n  \n\t@#@x\r$%$@#@w\ra\rb$%$");
+    platform::Folders::ensureDataFolder();
+    platform::saveText(testsupport::dayTableFile(), text);
+
+    QList<QStringList> expected;
+    platform::TextInputStream reader(text);
+    while (!reader.atEnd()) {
+        const QString line = reader.readLine();
+        if (line.isEmpty())
+            continue;
+        QStringList cells;
+        for (const QStringView field : DayTableFile::rawFields(line))
+            cells << RecordText::textOfStoredField(field);
+        expected << cells;
+    }
+
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    ASSERT_EQ(list.rowCount(), expected.size());
+    for (int row = 0; row < list.rowCount(); ++row) {
+        ASSERT_FALSE(platform::parseDate(expected[row][0]).has_value()) << row;
+        for (int c = 0; c < DayTableFile::kFields; ++c) {
+            if (c == 8)
+                continue;
+            EXPECT_EQ(list.cell(row, c), expected[row][c]) << "row " << row << " column " << c;
+        }
+    }
 }
