@@ -22,4 +22,29 @@ void appendLine(QString& text, std::span<const QStringView> cells);
 // separators; missing fields are empty and pieces after the eleventh are dropped.
 std::array<QStringView, kFields> rawFields(QStringView line);
 
+// How many rows the text may hold at most.
+int lineFeeds(QStringView text);
+
+// The rows of the day table text, each as its eleven stored fields: the lines
+// the line reader gives (ended by LF, CR LF or CR; empty ones skipped), each
+// split as rawFields splits it, with a mark on every field that RecordText
+// must decode. One pass over the characters does all three, which a table of
+// a hundred thousand days notices.
+class StoredRows {
+public:
+    explicit StoredRows(QStringView text) : next_(text.data()), end_(text.data() + text.size()) {}
+
+    // The next row's fields, or false at the end of the text; bit k of
+    // needsDecoding is set when field k must go through RecordText.
+    bool next(std::array<QStringView, kFields>& fields, unsigned& needsDecoding);
+
+private:
+    unsigned notable(const QChar* block) const;
+    void readLine(std::array<QStringView, kFields>& fields, unsigned& needsDecoding);
+
+    const QChar* next_;
+    const QChar* end_;
+    const QChar* lineEnd_ = nullptr;
+};
+
 } // namespace DayTableFile

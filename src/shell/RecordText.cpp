@@ -102,34 +102,6 @@ QStringList splitFields(QStringView line, int count)
     return fields;
 }
 
-void splitRawFields(QStringView line, std::span<QStringView> fields)
-{
-    const QChar* data = line.data();
-    const qsizetype n = line.size();
-    qsizetype start = 0;
-    size_t field = 0;
-    for (qsizetype i = 0; field + 1 < fields.size() && i + 2 < n; ++i) {
-        if (data[i] == u'@' && data[i + 1] == u'#' && data[i + 2] == u'@') {
-            fields[field++] = QStringView(data + start, i - start);
-            start = i + 3;
-            i += 2;
-        }
-    }
-    if (field >= fields.size())
-        return;
-    // The last field wanted runs to the next separator or to the end of the line.
-    qsizetype end = n;
-    for (qsizetype i = start; i + 2 < n; ++i) {
-        if (data[i] == u'@' && data[i + 1] == u'#' && data[i + 2] == u'@') {
-            end = i;
-            break;
-        }
-    }
-    fields[field++] = start <= n ? QStringView(data + start, end - start) : QStringView();
-    for (; field < fields.size(); ++field)
-        fields[field] = QStringView();
-}
-
 void appendStoredText(QString& line, QStringView text)
 {
     if (isPlainText(text))

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <span>
 
 // The pieces every record file shares: fields joined by "@#@" on one line,
 // and "$%$" standing for each line break of a multi-line text.
@@ -37,10 +36,6 @@ QString joinFields(const QStringList& texts);
 // The line's fields, unescaped: always count of them, a missing one empty,
 // those after the count ignored.
 QStringList splitFields(QStringView line, int count);
-
-// The pieces of a line between separators, as they stand in the line: the
-// k-th piece into fields[k]; missing ones empty, pieces beyond ignored.
-void splitRawFields(QStringView line, std::span<QStringView> fields);
 
 // Whether a text is stored exactly as it stands: it holds no line break,
 // no "@" and no escape character.
