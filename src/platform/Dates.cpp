@@ -52,12 +52,23 @@ QString foldedName(QString name)
     return name;
 }
 
+// The locale whose formats the date texts follow: the default one, except
+// that a system without any locale set (the C locale) writes dates as
+// English (US) does rather than as "12 Dec 2026", which no date column fits.
+QLocale dateLocale()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
 const DateVocabulary& vocabulary()
 {
     static DateVocabulary cached;
     static QLocale cachedLocale(QLocale::C);
     static bool filled = false;
-    const QLocale locale;
+    const QLocale locale = dateLocale();
     if (!filled || !(cachedLocale == locale)) {
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         filled = true;
@@ -116,28 +127,28 @@ struct Number {
 
 QString shortDate(QDate date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return dateLocale().toString(date, QLocale::ShortFormat);
 }
 
 QString longDate(QDate date)
 {
-    return QLocale().toString(date, QLocale::LongFormat);
+    return dateLocale().toString(date, QLocale::LongFormat);
 }
 
 QString abbreviatedDate(QDate date)
 {
-    const QLocale locale;
+    const QLocale locale = dateLocale();
     return locale.toString(date, abbreviatedFormat(locale));
 }
 
 QString shortTime(QTime time)
 {
-    return QLocale().toString(time, QLocale::ShortFormat);
+    return dateLocale().toString(time, QLocale::ShortFormat);
 }
 
 QString longTime(QTime time)
 {
-    QLocale locale;
+    const QLocale locale = dateLocale();
     QString format = locale.timeFormat(QLocale::LongFormat);
     // The zone name adds nothing for local times and Qt spells it inconsistently.
     format.remove(QLatin1String(" t"));

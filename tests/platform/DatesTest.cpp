@@ -90,3 +90,10 @@ TEST(Dates, TotalSecondsCountFrom1904)
     EXPECT_EQ(dateTimeFromTotalSeconds(totalSeconds(moment)), moment);
     EXPECT_EQ(dateTimeFromTotalSeconds(-86400.0).date(), QDate(1903, 12, 31));
 }
+
+TEST(Dates, SystemWithoutLocaleWritesDatesAsEnglishUS)
+{
+    LocaleScope scope(QLocale::c());
+    EXPECT_EQ(shortDate(QDate(2026, 12, 12)), u"12/12/26");
+    EXPECT_EQ(parseDate(u"12/12/26"), QDate(2026, 12, 12));
+}
