@@ -126,7 +126,6 @@ public:
     }
 
     Id textId(int row, int column) const { return inside(row, column) ? cells_[slot(row, column)] : 0; }
-    Id textIdBound() const { return texts_.idBound(); }
 
     void copyCell(int row, int column, int fromRow, int fromColumn)
     {
@@ -761,11 +760,6 @@ void ListBox::removeRows(std::vector<int> rows)
 quint32 ListBox::cellTextId(int row, int column) const
 {
     return model_->textId(row, column);
-}
-
-quint32 ListBox::textIdBound() const
-{
-    return model_->textIdBound();
 }
 
 void ListBox::copyCell(int row, int column, int fromRow, int fromColumn)

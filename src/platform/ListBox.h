@@ -67,8 +67,6 @@ public:
     // hold the same text (equal long texts may have different ids). It is
     // valid while a cell holds the text.
     quint32 cellTextId(int row, int column) const;
-    // Every text id is below this bound.
-    quint32 textIdBound() const;
     // Sets a cell to another cell's text without looking it up again.
     void copyCell(int row, int column, int fromRow, int fromColumn);
 
