@@ -5,6 +5,7 @@
 // ways to read what a drawing recorded.
 #include "chart/GTAxis.h"
 #include "chart/GTGeneralPurpose.h"
+#include "chart/GTSeries.h"
 #include "chart/RecordingContext.h"
 #include "shell/Globals.h"
 #include "support/Printers.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -86,5 +88,14 @@ public:
     using GTAxis::renderXAxis;
     using GTAxis::renderYAxis;
 };
+
+// A line series whose axes are hidden, so a pass draws only the backdrop and the data.
+inline std::shared_ptr<GTSeries> seriesWithoutAxes()
+{
+    auto series = std::make_shared<GTSeries>(0);
+    series->XAxis()->visible(false);
+    series->YAxis()->visible(false);
+    return series;
+}
 
 } // namespace charttest

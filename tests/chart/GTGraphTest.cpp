@@ -144,9 +144,7 @@ TEST_F(GraphDrawing, BackdropGradientRunsOverTheContextsRows)
 {
     GTGraph graph;
     graph.marginTop = 30;
-    auto series = std::make_shared<GTSeries>(0);
-    series->XAxis()->visible(false);
-    series->YAxis()->visible(false);
+    auto series = seriesWithoutAxes();
     graph.addSeries(series);
     chart::RecordingContext g(200, 330);
     graph.Draw(g);
@@ -166,9 +164,7 @@ TEST_F(GraphDrawing, GradientChannelsPastTheTopAreHeldAt255)
 {
     GTGraph graph;
     graph.marginTop = 90;
-    auto series = std::make_shared<GTSeries>(0);
-    series->XAxis()->visible(false);
-    series->YAxis()->visible(false);
+    auto series = seriesWithoutAxes();
     graph.addSeries(series);
     chart::RecordingContext g(100, 190);
     graph.Draw(g);

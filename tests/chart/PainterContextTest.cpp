@@ -72,9 +72,7 @@ TEST(PainterContext, BackdropGradientPixels)
 {
     GTGraph graph;
     graph.marginTop = 30;
-    auto series = std::make_shared<GTSeries>(0);
-    series->XAxis()->visible(false);
-    series->YAxis()->visible(false);
+    auto series = charttest::seriesWithoutAxes();
     graph.addSeries(series);
     QImage image = whiteImage(200, 330);
     {
@@ -275,9 +273,7 @@ private:
 TEST(PainterContext, DrawsOnAWidget)
 {
     auto graph = std::make_shared<GTGraph>();
-    auto series = std::make_shared<GTSeries>(0);
-    series->XAxis()->visible(false);
-    series->YAxis()->visible(false);
+    auto series = charttest::seriesWithoutAxes();
     graph->addSeries(series);
     ChartCanvas canvas(graph);
     canvas.resize(200, 300);
