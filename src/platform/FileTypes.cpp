@@ -37,14 +37,4 @@ QString dialogFilter(const QString& name)
     return QStringLiteral("%1 (%2)").arg(type->name, patterns.join(u' '));
 }
 
-bool accepts(const QString& name, const QString& filePath)
-{
-    const auto type = byName(name);
-    if (!type)
-        return false;
-    if (type->extensions.isEmpty())
-        return true;
-    return type->extensions.contains(QFileInfo(filePath).suffix(), Qt::CaseInsensitive);
-}
-
 } // namespace platform::FileTypes

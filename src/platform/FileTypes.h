@@ -23,8 +23,6 @@ std::optional<FileType> byName(const QString& name);
 // The name filter an open or save dialog shows for a type; every file when the
 // type is unknown or takes any extension.
 QString dialogFilter(const QString& name);
-// Whether a file's name fits the type.
-bool accepts(const QString& name, const QString& filePath);
 
 } // namespace FileTypes
 } // namespace platform

@@ -120,10 +120,5 @@ PictureRef fromResources(const QString& fileName, bool transparent)
     return picture;
 }
 
-void forgetAll()
-{
-    kept().clear();
-}
-
 } // namespace Pictures
 } // namespace platform

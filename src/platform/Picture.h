@@ -63,8 +63,6 @@ namespace Pictures {
 // next use). transparent switches mode 1 on for the kept picture.
 PictureRef fromResources(const QString& fileName, bool transparent = false);
 
-// Forgets every kept picture (tests that replace the Resources folder).
-void forgetAll();
 
 } // namespace Pictures
 } // namespace platform
