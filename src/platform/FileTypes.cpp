@@ -1,6 +1,5 @@
 #include "platform/FileTypes.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 namespace platform::FileTypes {
