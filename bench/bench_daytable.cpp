@@ -3,8 +3,8 @@
 // change and a header sort, beside two floors measured in the same run:
 // reading the file and splitting it into lines and fields, and summing nine
 // columns of 100,000 doubles. Run by hand: build/bench/bench_daytable.
-#include "averages/Averages.h"
-#include "mainwindow/SortKeys.h"
+#include "core/Averages.h"
+#include "core/SortKeys.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
 #include "platform/Folders.h"

@@ -1,6 +1,6 @@
 #include "averages/EditHeadings.h"
 
-#include "averages/HeadingsFile.h"
+#include "core/HeadingsFile.h"
 #include "mainwindow/Window1.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"

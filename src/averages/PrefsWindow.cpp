@@ -1,12 +1,12 @@
 #include "averages/PrefsWindow.h"
 
+#include "core/Globals.h"
 #include "mainwindow/Window1.h"
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "platform/WindowPlacement.h"
-#include "shell/Globals.h"
 #include "shell/PrefsModule.h"
 
 #include <QKeyEvent>

@@ -1,17 +1,19 @@
 // The day averages, the averages row under the day table and its lights.
 #include "mainwindow/Window1.h"
 
-#include "averages/Averages.h"
-#include "averages/IndicatorBands.h"
+#include "averages/IndicatorLights.h"
+#include "core/Averages.h"
+#include "core/DayTableColumns.h"
+#include "core/IndicatorBands.h"
 #include "platform/NumberText.h"
 
 #include <array>
 #include <bit>
 #include <vector>
 
+using namespace DayTableColumns;
+
 namespace {
-const int kAverageColumn = 8;
-const int kWeightColumn = 9;
 
 // The cell that first got each mean's Average text in a pass, and the id of
 // that text, so that the text is written out once per distinct mean (a table
@@ -93,21 +95,21 @@ void Window1::doRowAverages()
     for (const int row : list.takeChangedRows(averagesWatch_)) {
         if (row >= list.rowCount())
             continue;
-        std::array<double, 7> readings;
-        for (int column = 1; column <= 7; ++column)
-            readings[size_t(column - 1)] = list.cellNumber(row, column);
+        std::array<double, kReadingCount> readings;
+        for (int column = kFirstReading; column <= kLastReading; ++column)
+            readings[size_t(column - kFirstReading)] = list.cellNumber(row, column);
         const std::optional<double> average = Averages::rowAverage(readings);
         if (!average) {
-            list.setCell(row, kAverageColumn, QString());
+            list.setCell(row, kAverage, QString());
             continue;
         }
         if (const AverageCells::Cell* known = averageCells.find(*average)) {
-            if (list.cellTextId(row, kAverageColumn) != known->textId)
-                list.copyCell(row, kAverageColumn, known->row, kAverageColumn);
+            if (list.cellTextId(row, kAverage) != known->textId)
+                list.copyCell(row, kAverage, known->row, kAverage);
             continue;
         }
-        list.setCell(row, kAverageColumn, Averages::rowAverageText(*average));
-        averageCells.add(*average, {row, list.cellTextId(row, kAverageColumn)});
+        list.setCell(row, kAverage, Averages::rowAverageText(*average));
+        averageCells.add(*average, {row, list.cellTextId(row, kAverage)});
     }
     // The Averages just written are this pass's own work.
     list.takeChangedRows(averagesWatch_);
@@ -126,7 +128,7 @@ bool Window1::checkForSelection()
 
 platform::PictureRef Window1::getLight(double value)
 {
-    return IndicatorBands::picture(IndicatorBands::bandOf(value, IndicatorBands::Thresholds::current()));
+    return IndicatorLights::picture(IndicatorBands::bandOf(value, IndicatorBands::Thresholds::current()));
 }
 
 QLabel& Window1::averageLabel(int column)
@@ -138,13 +140,13 @@ QLabel& Window1::averageLabel(int column)
 // Over the given rows, or over all rows when none are given.
 void Window1::showColumnAverages(const std::vector<int>* rows)
 {
-    for (int column = 1; column <= kWeightColumn; ++column) {
+    for (int column = kFirstReading; column <= kWeight; ++column) {
         const platform::ColumnNumbers::Total total
             = rows ? listBox1_->positiveTotal(column, *rows) : listBox1_->positiveTotal(column);
         const QString text = Averages::columnAverageText(total.sum, total.count,
-                                                         column == kWeightColumn ? u"###.#" : u"##.#");
+                                                         column == kWeight ? u"###.#" : u"##.#");
         averageLabel(column).setText(text);
-        if (column > kAverageColumn)
+        if (column > kAverage)
             continue;
         // The light goes by the text shown, not by the exact mean.
         platform::Canvas& light = Canvas(column + 3);

@@ -8,7 +8,7 @@
 #include "chart/MissingObjectError.h"
 #include "chart/OutOfRangeError.h"
 #include "chart/Picture.h"
-#include "shell/Globals.h"
+#include "core/Globals.h"
 
 using GTGeneralPurpose::toInteger;
 

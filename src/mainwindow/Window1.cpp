@@ -1,16 +1,17 @@
 #include "mainwindow/Window1.h"
 
+#include "core/DayTableColumns.h"
+#include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/WindowPlacement.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
-#include "shell/Toolbar1.h"
-#include "shell/VersionCheckSocket.h"
-#include "shell/Globals.h"
 #include "shell/Site.h"
+#include "shell/Toolbar1.h"
 #include "shell/VersionCheck.h"
+#include "shell/VersionCheckSocket.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -129,7 +130,7 @@ void Window1::_CreateControls0()
     versionCheckSocket1_ = new VersionCheckSocket(this);
     versionCheckSocket1_->setObjectName(QStringLiteral("VersionCheckSocket1"));
 
-    listBox1_ = new platform::ListBox(20, content_);
+    listBox1_ = new platform::ListBox(DayTableColumns::kCount, content_);
     listBox1_->setObjectName(QStringLiteral("ListBox1"));
     listBox1_->setGeometry(0, 25, 746, 259);
     listBox1_->setFont(listFont());

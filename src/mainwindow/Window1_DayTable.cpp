@@ -2,25 +2,34 @@
 // editing with the navigation keys, painting and the selection.
 #include "mainwindow/Window1.h"
 
-#include "averages/IndicatorBands.h"
+#include "averages/IndicatorLights.h"
+#include "core/DayTableColumns.h"
+#include "core/Globals.h"
+#include "core/IndicatorBands.h"
+#include "core/SortKeys.h"
 #include "mainwindow/DateWindow.h"
-#include "mainwindow/SortKeys.h"
 #include "platform/Dates.h"
-#include "shell/Globals.h"
 
 #include <QPainter>
 
+#include <array>
+#include <vector>
+
+using namespace DayTableColumns;
+
 namespace {
-const int kDateColumn = 0;
-const int kLastReadingColumn = 7;
-const int kAverageColumn = 8;
-const int kWeightColumn = 9;
-const int kDateKeyColumn = 10;
 const int kRowHeight = 15;
 
-const platform::ListBox::ColumnPair kDateKeyColumns[] = {{kDateColumn, kDateKeyColumn}};
-const platform::ListBox::ColumnPair kReadingKeyColumns[] = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15},
-                                                            {6, 16}, {7, 17}, {8, 18}, {9, 19}};
+const platform::ListBox::ColumnPair kDateKeyColumns[] = {{kDate, kDateKey}};
+// Every shown column after the date, readings to Weight, with its key.
+constexpr std::array<platform::ListBox::ColumnPair, kWeight> readingKeyColumns()
+{
+    std::array<platform::ListBox::ColumnPair, kWeight> pairs{};
+    for (int column = kFirstReading; column <= kWeight; ++column)
+        pairs[size_t(column - kFirstReading)] = {column, keyOf(column)};
+    return pairs;
+}
+constexpr auto kReadingKeyColumns = readingKeyColumns();
 } // namespace
 
 void Window1::bindDayTable()
@@ -43,20 +52,23 @@ void Window1::bindDayTable()
 void Window1::ListBox1_Open()
 {
     platform::ListBox& list = *listBox1_;
-    for (int column = 1; column <= kWeightColumn; ++column)
-        if (column != kAverageColumn)
+    for (int column = kFirstReading; column <= kWeight; ++column)
+        if (column != kAverage)
             list.setColumnType(column, platform::ListBox::Editable);
-    list.setColumnAlignment(kDateColumn, platform::ListBox::AlignCenter);
-    for (int column = 1; column <= kWeightColumn; ++column)
+    list.setColumnAlignment(kDate, platform::ListBox::AlignCenter);
+    for (int column = kFirstReading; column <= kWeight; ++column)
         list.setColumnAlignment(column, platform::ListBox::AlignRight);
     // The first press of a heading sorts ascending.
-    for (int column = kDateKeyColumn; column < list.columnCount(); ++column)
+    for (int column = kDateKey; column < list.columnCount(); ++column)
         list.setColumnSortDirection(column, platform::ListBox::Descending);
     // The list keeps what the averages and the keys need, so that a keystroke
     // recomputes only what it changed.
-    list.keepColumnNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9});
-    sortKeysWatch_ = list.watchChanges(kDateColumn, kDateKeyColumn);
-    averagesWatch_ = list.watchChanges(1, kAverageColumn);
+    std::vector<int> numbered;
+    for (int column = kFirstReading; column <= kWeight; ++column)
+        numbered.push_back(column);
+    list.keepColumnNumbers(numbered);
+    sortKeysWatch_ = list.watchChanges(kDate, kDateKey);
+    averagesWatch_ = list.watchChanges(kFirstReading, kAverage);
 }
 
 // Every key is rebuilt from its cell, as a full pass would; only the rows
@@ -92,12 +104,12 @@ void Window1::doColWidth()
 
 bool Window1::ListBox1_HeaderPressed(int column)
 {
-    if (column < kDateColumn || column > kWeightColumn)
+    if (column < kDate || column > kWeight)
         return false;
-    if (column == kDateColumn)
+    if (column == kDate)
         doSortColumns();
     platform::ListBox& list = *listBox1_;
-    const int key = column + 10;
+    const int key = keyOf(column);
     list.setColumnSortDirection(key, list.columnSortDirection(key) == platform::ListBox::Ascending
                                          ? platform::ListBox::Descending
                                          : platform::ListBox::Ascending);
@@ -148,12 +160,12 @@ bool Window1::ListBox1_CellKeyDown(int row, int column, QChar key)
             targetRow = current + 1, targetColumn = column;
         break;
     case platform::ListBox::kLeftArrow:
-        if (column - 1 >= 1)
+        if (column - 1 >= kFirstReading)
             targetRow = row, targetColumn = column - 1;
         break;
     case platform::ListBox::kRightArrow:
     case platform::ListBox::kTab:
-        if (column + 1 <= kLastReadingColumn)
+        if (column + 1 <= kLastReading)
             targetRow = row, targetColumn = column + 1;
         break;
     default:
@@ -168,16 +180,16 @@ bool Window1::ListBox1_CellKeyDown(int row, int column, QChar key)
 
 void Window1::ListBox1_CellTextChange(int, int column)
 {
-    if (column != kDateColumn)
+    if (column != kDate)
         doAverages();
     doSortColumns();
 }
 
 bool Window1::ListBox1_CellClick(int row, int column, int, int)
 {
-    if (column != kDateColumn)
+    if (column != kDate)
         return false;
-    if (const std::optional<QDate> date = platform::parseDate(listBox1_->cell(row, kDateColumn)))
+    if (const std::optional<QDate> date = platform::parseDate(listBox1_->cell(row, kDate)))
         DateWindow::instance().CalendarControl1().setSelectedDate(*date);
     DateWindow::instance().show();
     DateWindow::instance().raise();
@@ -188,8 +200,8 @@ bool Window1::ListBox1_CellBackgroundPaint(platform::CellGraphics& g, int row, i
 {
     const QColor stripe = row % 2 == 0 ? QColor(217, 233, 255) : QColor(255, 255, 255);
     g.painter.fillRect(QRect(0, 0, g.width, g.height), stripe);
-    if (!Globals::gShowIndicators || column == kDateColumn || column == kWeightColumn || row < 0 || column < 0
-        || row > listBox1_->rowCount() - 1 || column > kAverageColumn || listBox1_->cell(row, column).isEmpty())
+    if (!Globals::gShowIndicators || column == kDate || column == kWeight || row < 0 || column < 0
+        || row > listBox1_->rowCount() - 1 || column > kAverage || listBox1_->cell(row, column).isEmpty())
         return false;
     const double v = listBox1_->cellNumber(row, column);
     const unsigned bands = IndicatorBands::bandsOf(v, IndicatorBands::Thresholds::current());
@@ -198,7 +210,7 @@ bool Window1::ListBox1_CellBackgroundPaint(platform::CellGraphics& g, int row, i
                                             IndicatorBands::TooLow}) {
         if (!(bands & (1u << band)))
             continue;
-        const platform::PictureRef light = IndicatorBands::picture(band);
+        const platform::PictureRef light = IndicatorLights::picture(band);
         if (!light)
             continue;
         const int x = band == IndicatorBands::High || band == IndicatorBands::Low ? 2 : 3;
@@ -209,9 +221,9 @@ bool Window1::ListBox1_CellBackgroundPaint(platform::CellGraphics& g, int row, i
 
 bool Window1::ListBox1_CellTextPaint(platform::CellGraphics& g, int, int column)
 {
-    if (column == kAverageColumn)
+    if (column == kAverage)
         g.foreColor = QColor(148, 9, 16);
-    if (column == kWeightColumn)
+    if (column == kWeight)
         g.foreColor = QColor(0, 75, 127);
     return false;
 }

@@ -1,11 +1,11 @@
 // The journal tab: the journal area and its date, print and save buttons.
 #include "mainwindow/Window1.h"
 
+#include "core/Globals.h"
 #include "platform/Dates.h"
 #include "platform/Interaction.h"
 #include "platform/StyledTextPrinter.h"
 #include "platform/TextFile.h"
-#include "shell/Globals.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,5 +1,6 @@
 #include "shell/AboutWindow.h"
 
+#include "core/Version.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/WindowPlacement.h"
@@ -37,5 +38,5 @@ void AboutWindow::CreateControls()
         return created;
     };
     staticText1_ = label("StaticText1", 118, QStringLiteral("Quillbook"), true);
-    staticText2_ = label("StaticText2", 141, QStringLiteral("v1.8.4"), false);
+    staticText2_ = label("StaticText2", 141, QStringLiteral("v") + Version::ownVersion(), false);
 }

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-// The preferences file "Quillbook Preferences" in the preferences folder:
-// the light switch, the four thresholds and the three print options.
+// The preferences at start and at the preferences window's close; the file's
+// lines are core/PreferencesFile.h.
 namespace PrefsModule {
 
-// Reads the file into Globals, then starts the main window hidden.
+// Reads the preferences file into Globals, then starts the main window hidden.
 void getPrefs();
 // Writes the eight settings of Globals.
 void savePrefs();
-
-// The file's place, and its lines as the reader and writer see them.
-QString preferencesFile();
-void readPreferenceLines(const QStringList& lines);
-QStringList preferenceLines();
 
 } // namespace PrefsModule

@@ -1,5 +1,6 @@
 #include "shell/VersionCheckSocket.h"
 
+#include "core/Version.h"
 #include "platform/Interaction.h"
 #include "platform/TextFile.h"
 #include "shell/VersionCheck.h"
@@ -29,7 +30,7 @@ void VersionCheckSocket::Event_DownloadComplete(const QString&, int, const Heade
     if (auto stream = platform::TextInputStream::open(file)) {
         VersionCheck::theAppName = stream->readLine();
         VersionCheck::theVersionString = stream->readLine();
-        if (VersionCheck::namesNewerVersion(VersionCheck::theVersionString)) {
+        if (Version::namesNewerVersion(VersionCheck::theVersionString)) {
             newVersionWindow& notice = newVersionWindow::instance();
             notice.StaticText1().setText(QStringLiteral("There is a newer version of ") + VersionCheck::theAppName
                                          + QStringLiteral(" available. Would you like to download it now?"));

@@ -1,10 +1,10 @@
 // The day table file "QBKData": one line per row, columns 0 to 10 joined by "@#@".
 #include "mainwindow/Window1.h"
 
+#include "core/DayTableFile.h"
+#include "core/RecordText.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
-#include "shell/DayTableFile.h"
-#include "shell/RecordText.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -2,12 +2,12 @@
 // frame, and the headings it shows.
 #include "mainwindow/Window1.h"
 
-#include "averages/HeadingsFile.h"
+#include "core/Globals.h"
+#include "core/HeadingsFile.h"
+#include "core/LogsFile.h"
 #include "platform/Folders.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
-#include "shell/Globals.h"
-#include "shell/LogsFile.h"
 
 #include <cmath>
 #include <algorithm>

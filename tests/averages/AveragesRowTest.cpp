@@ -1,4 +1,4 @@
-#include "averages/IndicatorBands.h"
+#include "averages/IndicatorLights.h"
 
 #include "support/DayTableFixture.h"
 #include "support/Printers.h"
@@ -36,7 +36,7 @@ TEST(AveragesRow, AllRowsUnlessTwoOrMoreAreSelected)
     EXPECT_EQ(testsupport::column(list, 8), (QStringList{"5.5", "6.0", "8.5", "125.0"}));
     EXPECT_EQ(labels(window),
               (QStringList{"44.3", "47.3", "00.0", "00.0", "00.0", "00.0", "9.0", "36.3", "80.6"}));
-    EXPECT_EQ(window.Canvas4().backdrop(), IndicatorBands::picture(IndicatorBands::TooHigh));
+    EXPECT_EQ(window.Canvas4().backdrop(), IndicatorLights::picture(IndicatorBands::TooHigh));
     EXPECT_EQ(window.Canvas6().backdrop(), nullptr);
 
     list.setListIndex(0);
@@ -44,9 +44,9 @@ TEST(AveragesRow, AllRowsUnlessTwoOrMoreAreSelected)
     list.setSelected(2, true);
     EXPECT_TRUE(window.checkForSelection());
     EXPECT_EQ(labels(window), (QStringList{"6.5", "6.0", "00.0", "00.0", "00.0", "00.0", "9.0", "7.0", "80.0"}));
-    EXPECT_EQ(window.Canvas4().backdrop(), IndicatorBands::picture(IndicatorBands::TargetZone));
-    EXPECT_EQ(window.Canvas5().backdrop(), IndicatorBands::picture(IndicatorBands::TargetZone));
-    EXPECT_EQ(window.Canvas10().backdrop(), IndicatorBands::picture(IndicatorBands::High));
+    EXPECT_EQ(window.Canvas4().backdrop(), IndicatorLights::picture(IndicatorBands::TargetZone));
+    EXPECT_EQ(window.Canvas5().backdrop(), IndicatorLights::picture(IndicatorBands::TargetZone));
+    EXPECT_EQ(window.Canvas10().backdrop(), IndicatorLights::picture(IndicatorBands::High));
     EXPECT_EQ(window.Canvas6().backdrop(), nullptr);
 }
 
@@ -58,7 +58,7 @@ TEST(AveragesRow, LightIsBandedOnTheDisplayedText)
     Globals::gLow = 6.02;
     Window1& window = Window1::instance();
     EXPECT_EQ(window.StaticText1().text(), QStringLiteral("6.0"));
-    EXPECT_EQ(window.Canvas4().backdrop(), IndicatorBands::picture(IndicatorBands::Low));
+    EXPECT_EQ(window.Canvas4().backdrop(), IndicatorLights::picture(IndicatorBands::Low));
 }
 
 TEST(AveragesRow, AverageOfDayAveragesWeighsEachDayAlike)
@@ -66,5 +66,5 @@ TEST(AveragesRow, AverageOfDayAveragesWeighsEachDayAlike)
     testsupport::writeDayTableFile({fileLine("1/1/26", {"6"}), fileLine("1/2/26", {"9", "9", "9", "9", "9", "9", "9"})});
     Window1& window = testsupport::openMainWindow();
     EXPECT_EQ(window.StaticText22().text(), QStringLiteral("7.5"));
-    EXPECT_EQ(window.Canvas11().backdrop(), IndicatorBands::picture(IndicatorBands::TargetZone));
+    EXPECT_EQ(window.Canvas11().backdrop(), IndicatorLights::picture(IndicatorBands::TargetZone));
 }

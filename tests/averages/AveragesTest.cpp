@@ -1,5 +1,5 @@
-#include "averages/Averages.h"
-#include "averages/IndicatorBands.h"
+#include "core/Averages.h"
+#include "core/IndicatorBands.h"
 #include "platform/NumberText.h"
 
 #include "support/Printers.h"

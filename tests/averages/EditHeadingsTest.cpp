@@ -1,5 +1,5 @@
 #include "averages/EditHeadings.h"
-#include "averages/HeadingsFile.h"
+#include "core/HeadingsFile.h"
 #include "mainwindow/Window1.h"
 #include "shell/App.h"
 #include "shell/Toolbar1.h"

@@ -1,9 +1,10 @@
 #include "averages/PrefsWindow.h"
+#include "core/Globals.h"
+#include "core/PreferencesFile.h"
 #include "mainwindow/Window1.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "shell/App.h"
-#include "shell/Globals.h"
 #include "shell/MenuBar1.h"
 #include "shell/PrefsModule.h"
 
@@ -51,7 +52,7 @@ struct ShownMainWindow {
 
 QByteArray preferencesBytes()
 {
-    return testsupport::dataFileBytes(PrefsModule::preferencesFile());
+    return testsupport::dataFileBytes(PreferencesFile::fileName());
 }
 } // namespace
 
@@ -140,7 +141,7 @@ TEST(PrefsWindow, ShowingAThresholdNeverChangesIt)
         EXPECT_EQ(platform::numberOf(preferences.EditField2().text()), value);
         EXPECT_EQ(Globals::gCaution, value);
         testsupport::closeWindow(preferences);
-        PrefsModule::readPreferenceLines(PrefsModule::preferenceLines());
+        PreferencesFile::readLines(PreferencesFile::lines());
         EXPECT_EQ(Globals::gCaution, value);
     }
 }

@@ -7,7 +7,7 @@
 #include "chart/GTGeneralPurpose.h"
 #include "chart/GTSeries.h"
 #include "chart/RecordingContext.h"
-#include "shell/Globals.h"
+#include "core/Globals.h"
 #include "support/Printers.h"
 
 #include <QColor>

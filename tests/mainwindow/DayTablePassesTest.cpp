@@ -3,9 +3,9 @@
 // every cell and every label must read as if each pass had gone over every
 // row from scratch. A plain model of the table, kept beside it by those full
 // passes, checks that after a load and after every kind of step.
-#include "averages/Averages.h"
-#include "averages/IndicatorBands.h"
-#include "mainwindow/SortKeys.h"
+#include "core/Averages.h"
+#include "core/IndicatorBands.h"
+#include "core/SortKeys.h"
 #include "platform/Dates.h"
 #include "platform/NumberText.h"
 

@@ -1,5 +1,5 @@
+#include "core/SortKeys.h"
 #include "mainwindow/DateWindow.h"
-#include "mainwindow/SortKeys.h"
 #include "platform/Dates.h"
 
 #include "support/DayTableFixture.h"

@@ -1,7 +1,7 @@
+#include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
-#include "shell/Globals.h"
 
 #include "support/DataFiles.h"
 #include "support/PdfFiles.h"

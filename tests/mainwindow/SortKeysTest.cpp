@@ -1,4 +1,4 @@
-#include "mainwindow/SortKeys.h"
+#include "core/SortKeys.h"
 
 #include "support/Printers.h"
 

@@ -1,6 +1,6 @@
+#include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
-#include "shell/Globals.h"
 #include "shell/Toolbar1.h"
 
 #include "support/Printers.h"

@@ -1,9 +1,9 @@
-#include "shell/App.h"
-#include "shell/DayTableFile.h"
-#include "shell/RecordText.h"
-#include "mainwindow/SortKeys.h"
+#include "core/DayTableFile.h"
+#include "core/RecordText.h"
+#include "core/SortKeys.h"
 #include "platform/Dates.h"
 #include "platform/TextFile.h"
+#include "shell/App.h"
 
 #include "support/DayTableFixture.h"
 #include "support/Printers.h"

@@ -1,4 +1,5 @@
-#include "shell/Globals.h"
+#include "core/Globals.h"
+#include "shell/GlobalsIcon.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
+#include "core/Globals.h"
+#include "core/LogsFile.h"
 #include "mainwindow/Window1.h"
 #include "shell/App.h"
-#include "shell/Globals.h"
-#include "shell/LogsFile.h"
 
 #include "support/DataFiles.h"
 #include "support/Printers.h"

@@ -1,5 +1,6 @@
+#include "core/Globals.h"
+#include "core/PreferencesFile.h"
 #include "mainwindow/Window1.h"
-#include "shell/Globals.h"
 #include "shell/PrefsModule.h"
 
 #include "support/DataFiles.h"
@@ -31,7 +32,7 @@ void PrintTo(const Settings& s, std::ostream* out)
 void writePreferences(const QByteArray& bytes)
 {
     platform::Folders::ensureFolder(platform::Folders::preferencesFolder());
-    QFile file(PrefsModule::preferencesFile());
+    QFile file(PreferencesFile::fileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
@@ -73,7 +74,7 @@ TEST(PreferencesFile, WritesEightLinesThatReadBackTheSame)
     Globals::gIncludeMeds = written.meds;
     Globals::gIncludeFood = written.food;
     PrefsModule::savePrefs();
-    EXPECT_EQ(testsupport::dataFileBytes(PrefsModule::preferencesFile()),
+    EXPECT_EQ(testsupport::dataFileBytes(PreferencesFile::fileName()),
               QByteArray("false\n7.5\n0.30000000000000004\n0.3333333333333333\n2\ntrue\nfalse\ntrue\n"));
     Globals::resetToDefaults();
     PrefsModule::getPrefs();

@@ -1,7 +1,7 @@
+#include "core/Globals.h"
 #include "mainwindow/Window1.h"
 #include "shell/App.h"
 #include "shell/FileTypes1.h"
-#include "shell/Globals.h"
 #include "shell/MenuBar1.h"
 
 #include "support/ScriptedInteraction.h"

@@ -1,3 +1,4 @@
+#include "core/Version.h"
 #include "mainwindow/Window1.h"
 #include "shell/Site.h"
 #include "shell/VersionCheck.h"
@@ -106,7 +107,7 @@ TEST(VersionValue, DropsTheDotsAndPadsShortVersionsToThreeDigits)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(VersionCheck::versionValue(QString::fromLatin1(row.text)), row.value);
+        EXPECT_EQ(Version::versionValue(QString::fromLatin1(row.text)), row.value);
     }
 }
 
@@ -316,7 +317,7 @@ TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteWhenItOpens)
     EXPECT_EQ(testsupport::localNetwork().requests, QList<QUrl>{QUrl(Site::versionFile())});
     // The stand-in site names our own version: the check ends without a word.
     ASSERT_TRUE(waitUntilCheckEnded());
-    EXPECT_EQ(VersionCheck::theVersionString, VersionCheck::kOwnVersion);
+    EXPECT_EQ(VersionCheck::theVersionString, Version::ownVersion());
     EXPECT_TRUE(scripted().messages.isEmpty());
     EXPECT_TRUE(scripted().modalWindows.empty());
 }

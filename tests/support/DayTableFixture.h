@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Globals.h"
 #include "mainwindow/Window1.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
-#include "shell/Globals.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "support/LocalNetwork.h"
 
+#include "core/Version.h"
 #include "platform/HttpGet.h"
 
 #include <QHostAddress>
@@ -25,7 +26,8 @@ QNetworkReply* LocalNetwork::createRequest(Operation operation, const QNetworkRe
     if (isThisMachine(request.url()))
         return QNetworkAccessManager::createRequest(operation, request, outgoingData);
     QNetworkRequest standIn(request);
-    standIn.setUrl(QUrl(QStringLiteral("data:text/plain;charset=utf-8,Quillbook%0A1.8.4%0A")));
+    standIn.setUrl(QUrl(QStringLiteral("data:text/plain;charset=utf-8,Quillbook%0A") + Version::ownVersion()
+                        + QStringLiteral("%0A")));
     return QNetworkAccessManager::createRequest(operation, standIn, outgoingData);
 }
 

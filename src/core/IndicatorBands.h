@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/Picture.h"
-
-#include <QString>
+#include "core/Globals.h"
 
 // The five indicator bands of a glucose value against the user's thresholds.
 namespace IndicatorBands {
@@ -10,10 +8,10 @@ namespace IndicatorBands {
 enum Band { TooHigh = 0, High = 1, TargetZone = 2, Low = 3, TooLow = 4 };
 
 struct Thresholds {
-    double over = 13.0;
-    double caution = 9.0;
-    double low = 5.0;
-    double under = 3.0;
+    double over = Globals::kDefaultOver;
+    double caution = Globals::kDefaultCaution;
+    double low = Globals::kDefaultLow;
+    double under = Globals::kDefaultUnder;
     // The thresholds of Globals as they stand now.
     static Thresholds current();
 };
@@ -29,10 +27,5 @@ Band bandOf(double v, const Thresholds& thresholds);
 // Every band whose test passes, as bits 1 << band; more than one only when
 // the thresholds are out of order.
 unsigned bandsOf(double v, const Thresholds& thresholds);
-
-// "over2.tiff", "caution2.tiff", "zone2.tiff", "low3.tiff", "under3.tiff".
-QString pictureFile(Band band);
-// The band's light, loaded on first use and kept; null while it cannot be read.
-platform::PictureRef picture(Band band);
 
 } // namespace IndicatorBands

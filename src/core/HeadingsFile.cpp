@@ -1,8 +1,8 @@
-#include "averages/HeadingsFile.h"
+#include "core/HeadingsFile.h"
 
+#include "core/RecordText.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
-#include "shell/RecordText.h"
 
 namespace HeadingsFile {
 

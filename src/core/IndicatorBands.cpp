@@ -1,6 +1,4 @@
-#include "averages/IndicatorBands.h"
-
-#include "shell/Globals.h"
+#include "core/IndicatorBands.h"
 
 namespace IndicatorBands {
 
@@ -36,23 +34,6 @@ unsigned bandsOf(double v, const Thresholds& thresholds)
         if (inBand(band, v, thresholds))
             bands |= 1u << band;
     return bands;
-}
-
-QString pictureFile(Band band)
-{
-    switch (band) {
-    case TooHigh: return QStringLiteral("over2.tiff");
-    case High: return QStringLiteral("caution2.tiff");
-    case TargetZone: return QStringLiteral("zone2.tiff");
-    case Low: return QStringLiteral("low3.tiff");
-    case TooLow: return QStringLiteral("under3.tiff");
-    }
-    return {};
-}
-
-platform::PictureRef picture(Band band)
-{
-    return platform::Pictures::fromResources(pictureFile(band), true);
 }
 
 } // namespace IndicatorBands

@@ -2,7 +2,6 @@
 
 #include "platform/PageSetup.h"
 
-#include <QPixmap>
 #include <QString>
 
 #include <optional>
@@ -12,10 +11,16 @@
 // whether the graph is being printed, and the page setup of the reports.
 namespace Globals {
 
-inline double gOver = 13.0;
-inline double gCaution = 9.0;
-inline double gLow = 5.0;
-inline double gUnder = 3.0;
+// The thresholds a new logbook starts with, named here and nowhere else.
+inline constexpr double kDefaultOver = 13.0;
+inline constexpr double kDefaultCaution = 9.0;
+inline constexpr double kDefaultLow = 5.0;
+inline constexpr double kDefaultUnder = 3.0;
+
+inline double gOver = kDefaultOver;
+inline double gCaution = kDefaultCaution;
+inline double gLow = kDefaultLow;
+inline double gUnder = kDefaultUnder;
 inline bool gShowIndicators = true;
 
 inline bool gIncludeMeds = false;
@@ -34,9 +39,6 @@ inline bool gPrintingOn = false;
 
 // Absent until the first confirmed Print Setup or the first Print All.
 inline std::optional<platform::PageSetup> ps;
-
-// A 32 x 32 transparent picture with the file's small icon drawn at (10, 7).
-QPixmap getIcon(const QString& path);
 
 // Puts every setting back to its start-up value (for tests and a fresh start).
 void resetToDefaults();

@@ -1,4 +1,4 @@
-#include "shell/RecordText.h"
+#include "core/RecordText.h"
 
 namespace RecordText {
 

@@ -1,6 +1,6 @@
-#include "shell/DayTableFile.h"
+#include "core/DayTableFile.h"
 
-#include "shell/RecordText.h"
+#include "core/RecordText.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DayTableColumns.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -13,7 +15,7 @@
 // escape character so it can never be taken for a separator.
 namespace DayTableFile {
 
-constexpr int kFields = 11;
+constexpr int kFields = DayTableColumns::kStoredCount;
 
 // Appends the row's line (without a line end) to the text.
 void appendLine(QString& text, std::span<const QStringView> cells);

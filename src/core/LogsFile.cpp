@@ -1,9 +1,9 @@
-#include "shell/LogsFile.h"
+#include "core/LogsFile.h"
 
+#include "core/Globals.h"
+#include "core/RecordText.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
-#include "shell/Globals.h"
-#include "shell/RecordText.h"
 
 namespace LogsFile {
 

@@ -1,4 +1,4 @@
-#include "averages/Averages.h"
+#include "core/Averages.h"
 
 #include "platform/NumberText.h"
 

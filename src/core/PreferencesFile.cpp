@@ -1,0 +1,77 @@
+#include "core/PreferencesFile.h"
+
+#include "core/Globals.h"
+#include "platform/Folders.h"
+#include "platform/NumberText.h"
+#include "platform/TextFile.h"
+
+namespace PreferencesFile {
+
+namespace {
+const int kLineCount = 8;
+
+QString booleanText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+QString fileName()
+{
+    const QString folder = platform::Folders::preferencesFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QStringLiteral("/Quillbook Preferences");
+}
+
+void readLines(const QStringList& lines)
+{
+    // A line the file lacks reads as the empty text, as past the end of any file.
+    auto line = [&lines](int index) { return index < lines.size() ? lines[index] : QString(); };
+    Globals::gShowIndicators = line(0) == u"true";
+    Globals::gOver = platform::numberOf(line(1));
+    Globals::gCaution = platform::numberOf(line(2));
+    Globals::gLow = platform::numberOf(line(3));
+    Globals::gUnder = platform::numberOf(line(4));
+    // The print options can only be switched on here.
+    if (line(5) == u"true") Globals::gIncludeMeds = true;
+    if (line(6) == u"true") Globals::gIncludeExercise = true;
+    if (line(7) == u"true") Globals::gIncludeFood = true;
+}
+
+QStringList lines()
+{
+    return {
+        booleanText(Globals::gShowIndicators),
+        platform::numberText(Globals::gOver),
+        platform::numberText(Globals::gCaution),
+        platform::numberText(Globals::gLow),
+        platform::numberText(Globals::gUnder),
+        booleanText(Globals::gIncludeMeds),
+        booleanText(Globals::gIncludeExercise),
+        booleanText(Globals::gIncludeFood),
+    };
+}
+
+bool load()
+{
+    auto stream = platform::TextInputStream::open(fileName());
+    if (!stream)
+        return false;
+    QStringList read;
+    for (int i = 0; i < kLineCount; ++i)
+        read << stream->readLine();
+    readLines(read);
+    return true;
+}
+
+bool save()
+{
+    const QString file = fileName();
+    if (file.isEmpty())
+        return false;
+    platform::Folders::ensureFolder(platform::Folders::preferencesFolder());
+    return platform::saveLines(file, lines());
+}
+
+} // namespace PreferencesFile
