@@ -5,8 +5,8 @@
 #include "platform/FileOperations.h"
 #include "platform/Folders.h"
 #include "platform/Interaction.h"
+#include "platform/MenuCommands.h"
 #include "shell/AboutWindow.h"
-#include "shell/MenuBar1.h"
 #include "shell/PrefsModule.h"
 #include "shell/Site.h"
 
@@ -48,14 +48,24 @@ void App::Constructor()
 {
 }
 
+App::~App()
+{
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+// The handlers reach the application object as every other caller does.
 void App::registerMenuHandlers()
 {
-    MenuBar1& menus = MenuBar1::instance();
-    menus.addApplicationHandler(QStringLiteral("HelpUsersGuide"), [this] { return HelpUsersGuide_Action(); });
-    menus.addApplicationHandler(QStringLiteral("FileAboutBrackenly"), [this] { return FileAboutBrackenly_Action(); });
-    menus.addApplicationHandler(QStringLiteral("FilePreferences"), [this] { return FilePreferences_Action(); });
-    menus.addApplicationHandler(QStringLiteral("FileExportData"), [this] { return FileExportData_Action(); });
-    menus.addApplicationHandler(QStringLiteral("HelpSupportForum"), [this] { return HelpSupportForum_Action(); });
+    platform::MenuCommands& commands = platform::menuCommands();
+    commands.addApplicationHandler(QStringLiteral("HelpUsersGuide"), [] { return instance().HelpUsersGuide_Action(); });
+    commands.addApplicationHandler(QStringLiteral("FileAboutBrackenly"),
+                                   [] { return instance().FileAboutBrackenly_Action(); });
+    commands.addApplicationHandler(QStringLiteral("FilePreferences"), [] { return instance().FilePreferences_Action(); });
+    commands.addApplicationHandler(QStringLiteral("FileExportData"), [] { return instance().FileExportData_Action(); });
+    commands.addApplicationHandler(QStringLiteral("HelpSupportForum"),
+                                   [] { return instance().HelpSupportForum_Action(); });
+    commands.setQuitHandler([] { instance().quit(); });
 }
 
 void App::carryOverFormerFiles()

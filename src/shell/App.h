@@ -13,6 +13,7 @@ public:
     // The one application object; created at start-up and kept to the end.
     static App& instance();
     static bool hasInstance();
+    ~App() override;
 
     void Event_Open();
     bool Event_UnhandledException(const QString& failure);

@@ -3,9 +3,9 @@
 #include "core/PreferencesFile.h"
 #include "mainwindow/Window1.h"
 #include "platform/NumberText.h"
+#include "platform/MenuCommands.h"
 #include "platform/Picture.h"
 #include "shell/App.h"
-#include "shell/MenuBar1.h"
 #include "shell/PrefsModule.h"
 
 #include "support/DataFiles.h"
@@ -232,7 +232,7 @@ TEST(PrefsWindow, EveryWayOfClosingWritesThePreferencesFile)
 TEST(PrefsWindow, PreferencesMenuItemShowsTheWindow)
 {
     App::instance();
-    EXPECT_TRUE(MenuBar1::instance().dispatch(QStringLiteral("FilePreferences")));
+    EXPECT_TRUE(platform::menuCommands().dispatch(QStringLiteral("FilePreferences")));
     ASSERT_TRUE(PrefsWindow::hasInstance());
     EXPECT_TRUE(PrefsWindow::instance().isVisible());
     EXPECT_EQ(PrefsWindow::instance().windowTitle(), QStringLiteral("Preferences"));

@@ -1,12 +1,12 @@
 #include "mainwindow/Window1.h"
 #include "shell/AboutWindow.h"
 #include "shell/App.h"
-#include "shell/MenuBar1.h"
 #include "shell/Site.h"
 
 #include "support/ScriptedInteraction.h"
 
 #include "platform/Folders.h"
+#include "platform/MenuCommands.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -60,7 +60,7 @@ TEST(App, ClosingTheMainWindowQuits)
 TEST(App, AboutTwiceLeavesOneAboutBox)
 {
     App& app = App::instance();
-    EXPECT_FALSE(MenuBar1::instance().dispatch("FileAboutBrackenly", nullptr) == false);
+    EXPECT_FALSE(platform::menuCommands().dispatch("FileAboutBrackenly", nullptr) == false);
     AboutWindow* first = &AboutWindow::instance();
     app.FileAboutBrackenly_Action();
     EXPECT_EQ(&AboutWindow::instance(), first);
@@ -84,8 +84,8 @@ TEST(App, AboutTwiceLeavesOneAboutBox)
 TEST(App, HelpItemsOpenTheMakersPages)
 {
     App::instance();
-    MenuBar1::instance().dispatch("HelpUsersGuide", nullptr);
-    MenuBar1::instance().dispatch("helpsupportforum", nullptr);
+    platform::menuCommands().dispatch("HelpUsersGuide", nullptr);
+    platform::menuCommands().dispatch("helpsupportforum", nullptr);
     ASSERT_EQ(scripted().openedUrls.size(), 2u);
     EXPECT_EQ(scripted().openedUrls[0].toString(), Site::kAddress + "/docs/QuillbookGuide.pdf");
     EXPECT_EQ(scripted().openedUrls[0].scheme(), "https");

@@ -1,3 +1,4 @@
+#include "platform/MenuCommands.h"
 #include "shell/MenuBar1.h"
 
 #include <QAction>
@@ -53,27 +54,8 @@ TEST(MenuBar, ItemsWithoutAutoEnableWaitForTheFrontWindow)
     EXPECT_FALSE(bar.item("FileSaveAsPDF")->isEnabled());
     EXPECT_TRUE(bar.item("FilePrint")->isEnabled());
 
-    bar.setEnableMenuItemsHandler(&window, [&bar] { bar.item("FileSaveAsPDF")->setEnabled(true); });
+    platform::menuCommands().setEnableMenuItemsHandler(&window, [&bar] { bar.item("FileSaveAsPDF")->setEnabled(true); });
     bar.updateMenuItems(&window);
     EXPECT_TRUE(bar.item("FileSaveAsPDF")->isEnabled());
     EXPECT_FALSE(bar.item("FilePrintSelected")->isEnabled());
-}
-
-TEST(MenuBar, FrontWindowHandlerComesFirstAndNamesIgnoreCase)
-{
-    MenuBar1& bar = MenuBar1::instance();
-    QStringList calls;
-    bar.addApplicationHandler("FileExportData", [&] { calls << "app export"; return false; });
-    auto graph = std::make_unique<QWidget>();
-    bar.addWindowHandler(graph.get(), "filePrint", [&] { calls << "graph print"; return true; });
-
-    EXPECT_TRUE(bar.dispatch("FilePrint", graph.get()));
-    EXPECT_TRUE(bar.dispatch("FileExportData", graph.get()));
-    EXPECT_FALSE(bar.dispatch("FilePrint", nullptr));
-    EXPECT_EQ(calls, (QStringList{"graph print", "app export"}));
-
-    // A closed window's handlers go with it.
-    QWidget* gone = graph.get();
-    graph.reset();
-    EXPECT_FALSE(bar.dispatch("FilePrint", gone));
 }

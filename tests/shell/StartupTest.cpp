@@ -2,7 +2,6 @@
 #include "mainwindow/Window1.h"
 #include "shell/App.h"
 #include "shell/FileTypes1.h"
-#include "shell/MenuBar1.h"
 
 #include "support/ScriptedInteraction.h"
 
