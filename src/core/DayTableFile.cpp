@@ -1,15 +1,70 @@
 #include "core/DayTableFile.h"
 
 #include "core/RecordText.h"
+#include "platform/Folders.h"
 
 #include <algorithm>
 #include <bit>
+#include <deque>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace DayTableFile {
+
+namespace {
+// Rows go to the reader a few thousand at a time: few calls, little memory
+// held in views and decoded cells at once.
+const int kRowsPerBatch = 4096;
+} // namespace
+
+QString fileName()
+{
+    return platform::Folders::dataFile(QStringLiteral("QBKData"));
+}
+
+void readRows(QStringView text, const std::function<void(RowCells cells)>& addRows)
+{
+    std::vector<QStringView> batch;
+    batch.reserve(size_t(kRowsPerBatch) * kFields);
+    // Cells that had to be decoded live here until their batch is handed over.
+    std::deque<QString> decoded;
+    const auto handOver = [&] {
+        addRows(batch);
+        batch.clear();
+        decoded.clear();
+    };
+    StoredRows rows(text);
+    std::array<QStringView, kFields> fields;
+    unsigned needsDecoding = 0;
+    while (rows.next(fields, needsDecoding)) {
+        for (int field = 0; field < kFields; ++field) {
+            if (needsDecoding & (1u << field))
+                batch.push_back(decoded.emplace_back(RecordText::textOfStoredField(fields[size_t(field)])));
+            else
+                batch.push_back(fields[size_t(field)]);
+        }
+        if (batch.size() >= size_t(kRowsPerBatch) * kFields)
+            handOver();
+    }
+    if (!batch.empty())
+        handOver();
+}
+
+QString writeRows(int rowCount, const CellsOf& cellsOf)
+{
+    QString text;
+    text.reserve(qsizetype(rowCount) * 96);
+    const std::function<void(RowCells)> appendRow = [&text](RowCells cells) {
+        appendLine(text, cells);
+        text += u'\n';
+    };
+    for (int row = 0; row < rowCount; ++row)
+        cellsOf(row, appendRow);
+    return text;
+}
 
 void appendLine(QString& text, std::span<const QStringView> cells)
 {

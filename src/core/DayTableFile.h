@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <span>
 
 // The lines of the day table file "QBKData": the texts of day-table columns
@@ -17,6 +18,22 @@ namespace DayTableFile {
 
 constexpr int kFields = DayTableColumns::kStoredCount;
 
+// "QBKData" in the data folder.
+QString fileName();
+
+// A row's cells as views, columns 0 on; cells after the stored ones are not written.
+using RowCells = std::span<const QStringView>;
+
+// Text in, rows out: every row the file's text holds, in the order of its
+// lines, handed over in batches of whole rows: a batch holds its rows' kFields
+// cells one row after the other, as views valid only during the call.
+void readRows(QStringView text, const std::function<void(RowCells cells)>& addRows);
+
+// Rows in, text out: the file's text for rowCount rows, each row's line and a
+// line feed. cellsOf(row, use) calls use with the row's cells.
+using CellsOf = std::function<void(int row, const std::function<void(RowCells cells)>& use)>;
+QString writeRows(int rowCount, const CellsOf& cellsOf);
+
 // Appends the row's line (without a line end) to the text.
 void appendLine(QString& text, std::span<const QStringView> cells);
 
@@ -24,7 +41,7 @@ void appendLine(QString& text, std::span<const QStringView> cells);
 // separators; missing fields are empty and pieces after the eleventh are dropped.
 std::array<QStringView, kFields> rawFields(QStringView line);
 
-// How many rows the text may hold at most.
+// How many rows the text may hold at most, so a reader can make room at once.
 int lineFeeds(QStringView text);
 
 // The rows of the day table text, each as its eleven stored fields: the lines
