@@ -1,11 +1,11 @@
 #include "averages/PrefsWindow.h"
 
+#include "averages/IndicatorLights.h"
 #include "core/Globals.h"
 #include "mainwindow/Window1.h"
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/NumberText.h"
-#include "platform/Picture.h"
 #include "platform/WindowPlacement.h"
 #include "shell/PrefsModule.h"
 
@@ -126,15 +126,16 @@ void PrefsWindow::_CreateControls0()
     QCheckBox* lights = checkBox(1, {65, 49, 219, 20}, QStringLiteral("Show Indicator Lights"));
     lights->setChecked(true);
     indicators << lights;
-    const struct { int top; const char* picture; } bands[] = {
-        {79, "over2.tiff"}, {123, "caution2.tiff"}, {167, "zone2.tiff"}, {212, "low3.tiff"}, {257, "under3.tiff"},
+    const struct { int top; IndicatorBands::Band band; } bands[] = {
+        {79, IndicatorBands::TooHigh}, {123, IndicatorBands::High}, {167, IndicatorBands::TargetZone},
+        {212, IndicatorBands::Low}, {257, IndicatorBands::TooLow},
     };
     for (int i = 0; i < 5; ++i) {
         auto* light = new platform::Canvas(this);
         light->setObjectName(QStringLiteral("Canvas%1").arg(i + 1));
         light->setGeometry(89, bands[i].top, 15, 13);
         light->setFocusPolicy(Qt::NoFocus);
-        light->setBackdrop(platform::Pictures::fromResources(QString::fromLatin1(bands[i].picture), true));
+        light->setBackdrop(IndicatorLights::picture(bands[i].band));
         canvas_[size_t(i + 1)] = light;
         indicators << light;
     }

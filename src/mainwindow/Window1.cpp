@@ -1,6 +1,7 @@
 #include "mainwindow/Window1.h"
 
 #include "core/DayTableColumns.h"
+#include "core/HeadingsFile.h"
 #include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "platform/Fonts.h"
@@ -57,6 +58,8 @@ void Window1::CreateControls()
 {
     _CreateControls0();
     _CreateControls1();
+    // The header band and the column headings start as the default headings.
+    applyHeadings(HeadingsFile::defaultHeadings());
     adjustSize();
     resize(sizeHint().width(), minimumSizeHint().height());
     setContentGeometry(windowLeft(), windowTop(), kContentWidth, kContentHeight);
@@ -136,12 +139,7 @@ void Window1::_CreateControls0()
     listBox1_->setFont(listFont());
     listBox1_->horizontalHeader()->setFont(listFont());
     listBox1_->setMultipleSelection(true);
-    const QStringList headings{QStringLiteral("Date"), QStringLiteral("Before"), QStringLiteral("After"),
-                               QStringLiteral("Before"), QStringLiteral("After"), QStringLiteral("Before"),
-                               QStringLiteral("After"), QStringLiteral("Before Bed"), QStringLiteral("Average"),
-                               QStringLiteral("Weight")};
-    for (int column = 0; column < headings.size(); ++column)
-        listBox1_->setHeading(column, headings[column]);
+    listBox1_->setHeading(DayTableColumns::kDate, QStringLiteral("Date"));
     listBox1_->setColumnWidths(QStringLiteral("82,72,72,72,72,72,72,72,72,72"));
     bindDayTable();
 
@@ -162,12 +160,10 @@ void Window1::_CreateControls0()
     canvas_[2]->setGeometry(0, 0, 746, 26);
     canvas_[2]->setBackdrop(platform::Pictures::fromResources(QStringLiteral("blackBar.tiff")));
 
-    const struct { int number; int left; const char* text; } meals[] = {
-        {13, 105, "Breakfast"}, {14, 249, "Lunch"}, {15, 393, "Supper"},
-    };
+    const struct { int number; int left; } meals[] = {{13, 105}, {14, 249}, {15, 393}};
     for (const auto& meal : meals) {
         QLabel* created = label(QStringLiteral("StaticText%1").arg(meal.number), canvas_[2], {meal.left, 3, 100, 20},
-                                QString::fromLatin1(meal.text));
+                                QString());
         created->setFont(platform::font(QStringLiteral("Lucida Grande"), 12, true));
         created->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         created->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent"));
@@ -181,7 +177,7 @@ void Window1::_CreateControls0()
     staticText_[16]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     staticText_[16]->setStyleSheet(QStringLiteral("color: rgb(0, 75, 127)"));
 
-    staticText_[20] = label(QStringLiteral("StaticText20"), content_, {650, 3, 100, 20}, QStringLiteral("Weight"));
+    staticText_[20] = label(QStringLiteral("StaticText20"), content_, {650, 3, 100, 20}, QString());
     staticText_[20]->setFont(platform::font(QStringLiteral("Lucida Grande"), 12, true));
     staticText_[20]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     staticText_[20]->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent"));
