@@ -6,6 +6,7 @@
 
 #include "support/DataFiles.h"
 #include "support/Printers.h"
+#include "support/WidgetTests.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "core/Globals.h"
 #include "core/PreferencesFile.h"
 #include "mainwindow/Window1.h"
-#include "platform/NumberText.h"
 #include "platform/MenuCommands.h"
+#include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "shell/App.h"
 #include "shell/PrefsModule.h"
@@ -11,6 +11,7 @@
 #include "support/DataFiles.h"
 #include "support/Printers.h"
 #include "support/ScriptedInteraction.h"
+#include "support/WidgetTests.h"
 
 #include <QTest>
 

@@ -5,6 +5,7 @@
 
 #include "support/DataFiles.h"
 #include "support/Printers.h"
+#include "support/WidgetTests.h"
 
 #include <QHeaderView>
 
@@ -26,7 +27,7 @@ Window1& reopenMainWindow()
 const QString paragraph = QString(QChar(QChar::ParagraphSeparator));
 } // namespace
 
-TEST(LogsFile, MultiLineTextsStayOnOneLineAndComeBack)
+TEST(MainWindowLogs, MultiLineTextsStayOnOneLineAndComeBack)
 {
     Globals::gExercise = QStringLiteral("walked\r\nswam");
     Globals::gFood = QStringLiteral("soup\rbread") + paragraph + QStringLiteral("tea");
@@ -45,19 +46,17 @@ TEST(LogsFile, MultiLineTextsStayOnOneLineAndComeBack)
     EXPECT_EQ(window.JournalFld().toPlainText(), QStringLiteral("Monday\nfelt fine\n"));
 }
 
-TEST(LogsFile, SeparatorsInsideTextsDoNotShiftLaterFields)
+TEST(MainWindowLogs, SeparatorsInsideTextsDoNotShiftLaterFields)
 {
     const LogsFile::LogTexts texts{QStringLiteral("ran @#@ 5 km"), QStringLiteral("ends with @#"),
                                    QStringLiteral("@#@\n@#@"),
                                    QStringLiteral("last@") + QChar(0xFDD0)};
-    EXPECT_EQ(LogsFile::readLogsLine(LogsFile::logsLine(texts)), texts);
-
     LogsFile::toGlobals(texts);
     reopenMainWindow();
     EXPECT_EQ(LogsFile::fromGlobals(), texts);
 }
 
-TEST(LogsFile, ReadsFilesOfTheFormerRules)
+TEST(MainWindowLogs, ReadsFilesOfTheFormerRules)
 {
     const struct { QByteArray file; LogsFile::LogTexts texts; } cases[] = {
         {"a$%$b@#@food@#@jour$%$nal@#@med\nignored@#@line\n",
@@ -76,7 +75,7 @@ TEST(LogsFile, ReadsFilesOfTheFormerRules)
     }
 }
 
-TEST(LogsFile, MissingFileLeavesTextsAlone)
+TEST(MainWindowLogs, MissingFileLeavesTextsAlone)
 {
     Globals::gFood = QStringLiteral("kept");
     Window1& window = Window1::instance();
@@ -153,7 +152,7 @@ TEST(Headings, ShortFileChangesOnlyTheHeadingsItHolds)
     EXPECT_EQ(window.ListBox1().heading(9), QStringLiteral("Weight"));
 }
 
-TEST(LogsFile, QuittingTheProgramSavesTheJournalAndFrame)
+TEST(MainWindowLogs, QuittingTheProgramSavesTheJournalAndFrame)
 {
     Window1& window = Window1::instance();
     window.Timer1_Action();

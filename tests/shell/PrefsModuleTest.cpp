@@ -9,82 +9,36 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-struct Settings {
-    bool lights;
-    double over, caution, low, under;
-    bool meds, exercise, food;
-
-    static Settings current()
-    {
-        using namespace Globals;
-        return {gShowIndicators, gOver, gCaution, gLow, gUnder, gIncludeMeds, gIncludeExercise, gIncludeFood};
-    }
-    bool operator==(const Settings&) const = default;
-};
-
-void PrintTo(const Settings& s, std::ostream* out)
-{
-    *out << s.lights << " " << s.over << " " << s.caution << " " << s.low << " " << s.under << " " << s.meds << " "
-         << s.exercise << " " << s.food;
-}
-
-void writePreferences(const QByteArray& bytes)
+// The file's lines are core's (tests/core/PreferencesFileTest.cpp); here the
+// start-up around them.
+TEST(PrefsModule, GetPrefsReadsTheFileThenStartsTheMainWindowHidden)
 {
     platform::Folders::ensureFolder(platform::Folders::preferencesFolder());
     QFile file(PreferencesFile::fileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-} // namespace
-
-TEST(PreferencesFile, ReadsEachLineAsItsSetting)
-{
-    const struct { const char* file; Settings settings; } cases[] = {
-        {"", {false, 0, 0, 0, 0, false, false, false}},
-        {"false\n12.5\n8\n4\n2.5\ntrue\nfalse\ntrue\n", {false, 12.5, 8, 4, 2.5, true, false, true}},
-        {"true\nabc\n9\n5\n3\n", {true, 0, 9, 5, 3, false, false, false}},
-        {"true\r\n14mmol\r\n9\r\n5\r\n3\r\nfalse\r\ntrue\r\nfalse\r\nextra\r\n", {true, 14, 9, 5, 3, false, true, false}},
-        {"TRUE\n13\n9\n5\n3\nyes\n", {false, 13, 9, 5, 3, false, false, false}},
-    };
-    for (const auto& c : cases) {
-        Globals::resetToDefaults();
-        writePreferences(c.file);
-        PrefsModule::getPrefs();
-        EXPECT_EQ(Settings::current(), c.settings) << c.file;
-        EXPECT_FALSE(Window1::instance().isVisible());
-        EXPECT_EQ(Window1::instance().Timer1().mode(), 1);
-    }
+    file.write("false\n12.5\n8\n4\n2.5\ntrue\nfalse\ntrue\n");
+    file.close();
+    PrefsModule::getPrefs();
+    EXPECT_FALSE(Globals::gShowIndicators);
+    EXPECT_EQ(Globals::gOver, 12.5);
+    EXPECT_TRUE(Globals::gIncludeFood);
+    ASSERT_TRUE(Window1::hasInstance());
+    EXPECT_FALSE(Window1::instance().isVisible());
+    EXPECT_EQ(Window1::instance().Timer1().mode(), 1);
 }
 
-TEST(PreferencesFile, NoFileKeepsTheDefaults)
+TEST(PrefsModule, WithoutAFileTheMainWindowStillStartsHidden)
 {
     PrefsModule::getPrefs();
-    EXPECT_EQ(Settings::current(), (Settings{true, 13, 9, 5, 3, false, false, false}));
+    EXPECT_EQ(Globals::gOver, 13.0);
+    EXPECT_FALSE(Window1::instance().isVisible());
+    EXPECT_EQ(Window1::instance().Timer1().mode(), 1);
 }
 
-TEST(PreferencesFile, WritesEightLinesThatReadBackTheSame)
+TEST(PrefsModule, SavePrefsWritesTheEightLines)
 {
-    const Settings written{false, 7.5, 0.1 + 0.2, 1.0 / 3.0, 2, true, false, true};
-    Globals::gShowIndicators = written.lights;
-    Globals::gOver = written.over;
-    Globals::gCaution = written.caution;
-    Globals::gLow = written.low;
-    Globals::gUnder = written.under;
-    Globals::gIncludeMeds = written.meds;
-    Globals::gIncludeFood = written.food;
+    Globals::gOver = 11;
     PrefsModule::savePrefs();
     EXPECT_EQ(testsupport::dataFileBytes(PreferencesFile::fileName()),
-              QByteArray("false\n7.5\n0.30000000000000004\n0.3333333333333333\n2\ntrue\nfalse\ntrue\n"));
-    Globals::resetToDefaults();
-    PrefsModule::getPrefs();
-    EXPECT_EQ(Settings::current(), written);
-}
-
-TEST(PreferencesFile, PrintOptionsAreOnlyEverSwitchedOn)
-{
-    Globals::gIncludeFood = true;
-    writePreferences("true\n13\n9\n5\n3\nfalse\nfalse\nfalse\n");
-    PrefsModule::getPrefs();
-    EXPECT_TRUE(Globals::gIncludeFood);
+              QByteArray("true\n11\n9\n5\n3\nfalse\nfalse\nfalse\n"));
 }

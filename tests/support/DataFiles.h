@@ -3,12 +3,9 @@
 // Data files as tests write and read them: exact bytes in the temporary home.
 #include "platform/Folders.h"
 
-#include <QApplication>
 #include <QByteArray>
-#include <QEvent>
 #include <QFile>
 #include <QString>
-#include <QWidget>
 
 namespace testsupport {
 
@@ -32,13 +29,6 @@ inline QByteArray dataFileBytes(const QString& path)
 inline QByteArray dataFileBytesNamed(const QString& name)
 {
     return dataFileBytes(platform::Folders::dataFile(name));
-}
-
-// Closes a window as its close box does and lets it be destroyed.
-inline void closeWindow(QWidget& window)
-{
-    window.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace testsupport
