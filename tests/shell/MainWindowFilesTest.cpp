@@ -56,23 +56,16 @@ TEST(MainWindowLogs, SeparatorsInsideTextsDoNotShiftLaterFields)
     EXPECT_EQ(LogsFile::fromGlobals(), texts);
 }
 
-TEST(MainWindowLogs, ReadsFilesOfTheFormerRules)
+// The file's forms are core's (tests/core/LogsFileTest.cpp); the window puts
+// what it reads into Globals and the journal into its field.
+TEST(MainWindowLogs, GetLogsFillsGlobalsAndTheJournal)
 {
-    const struct { QByteArray file; LogsFile::LogTexts texts; } cases[] = {
-        {"a$%$b@#@food@#@jour$%$nal@#@med\nignored@#@line\n",
-         {QStringLiteral("a\nb"), QStringLiteral("food"), QStringLiteral("jour\nnal"), QStringLiteral("med")}},
-        {"\nsecond line is never read\n", {}},
-        {"only exercise", {QStringLiteral("only exercise"), {}, {}, {}}},
-        {"1@#@2@#@3@#@4@#@5", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
-        {"typed $%$ marker@#@@#@@#@", {QStringLiteral("typed \n marker"), {}, {}, {}}},
-    };
-    for (const auto& c : cases) {
-        Globals::gJournal = QStringLiteral("stale");
-        writeDataFile(QStringLiteral("BKYLogData"), c.file);
-        Window1::instance().getLogs();
-        EXPECT_EQ(LogsFile::fromGlobals(), c.texts) << c.file.toStdString();
-        EXPECT_EQ(Window1::instance().JournalFld().toPlainText(), c.texts.journal);
-    }
+    Globals::gJournal = QStringLiteral("stale");
+    writeDataFile(QStringLiteral("BKYLogData"), "a$%$b@#@food@#@jour$%$nal@#@med\nignored@#@line\n");
+    Window1::instance().getLogs();
+    EXPECT_EQ(LogsFile::fromGlobals(), (LogsFile::LogTexts{QStringLiteral("a\nb"), QStringLiteral("food"),
+                                                           QStringLiteral("jour\nnal"), QStringLiteral("med")}));
+    EXPECT_EQ(Window1::instance().JournalFld().toPlainText(), QStringLiteral("jour\nnal"));
 }
 
 TEST(MainWindowLogs, MissingFileLeavesTextsAlone)
