@@ -1,0 +1,514 @@
+#include "platform/ListBoxModel.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+namespace platform {
+
+namespace {
+// What each source text gave in one pass of deriveCells, by text id: a
+// table as long as the ids for a long pass, a hash for a short one. It
+// holds what it remembers, so no id it names is freed and given to
+// another text before the pass ends.
+class DerivedTexts {
+public:
+    using Id = InternedTexts::Id;
+
+    static constexpr Id kUnknown = 0xffffffffu;
+    static constexpr Id kLeave = 0xfffffffeu;
+
+    explicit DerivedTexts(Id idBound) : table_(idBound, kUnknown) {}
+
+    Id find(Id source) const
+    {
+        if (!table_.empty())
+            return table_[source];
+        const auto found = hash_.constFind(source);
+        return found == hash_.constEnd() ? kUnknown : *found;
+    }
+
+    void insert(Id source, Id target)
+    {
+        if (!table_.empty())
+            table_[source] = target;
+        else
+            hash_.insert(source, target);
+    }
+
+    void hold(Id target) { held_.append(target); }
+    const QVarLengthArray<Id, 32>& held() const { return held_; }
+
+private:
+    std::vector<Id> table_;
+    QHash<Id, Id> hash_;
+    QVarLengthArray<Id, 32> held_;
+};
+} // namespace
+
+ListBoxModel::ListBoxModel(int columns, ListBox* list)
+    : QAbstractTableModel(list), list_(list), columns_(columns), headings_(size_t(columns)),
+      alignments_(size_t(columns), 0)
+{
+    numbers_.keep(columns, {});
+}
+
+ListBoxModel::~ListBoxModel()
+{
+    for (const Id id : cells_)
+        texts_.release(id);
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cell(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(alignmentFlags(index.column()));
+    return {};
+}
+
+QVariant ListBoxModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns_)
+        return headings_[size_t(section)];
+    return {};
+}
+
+Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    setCell(index.row(), index.column(), value.toString());
+    return true;
+}
+
+const QString& ListBoxModel::cell(int row, int column) const
+{
+    static const QString empty;
+    if (!inside(row, column))
+        return empty;
+    return texts_.text(cells_[slot(row, column)]);
+}
+
+void ListBoxModel::withRowTexts(int row, const std::function<void(std::span<const QStringView>)>& use) const
+{
+    if (!inside(row, 0))
+        return;
+    QVarLengthArray<QStringView, 32> texts;
+    for (int column = 0; column < columns_; ++column)
+        texts.append(texts_.view(cells_[slot(row, column)]));
+    use(texts);
+}
+
+double ListBoxModel::cellNumber(int row, int column) const
+{
+    return inside(row, column) ? texts_.number(cells_[slot(row, column)]) : 0.0;
+}
+
+void ListBoxModel::setCell(int row, int column, QStringView text)
+{
+    if (!inside(row, column))
+        return;
+    Id& stored = cells_[slot(row, column)];
+    if (InternedTexts::sameText(texts_.view(stored), text))
+        return;
+    const Id replaced = stored;
+    stored = texts_.acquire(text);
+    texts_.release(replaced);
+    cellChanged(row, column);
+}
+
+void ListBoxModel::cellChanged(int row, int column)
+{
+    if (numbers_.keeps(column))
+        numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
+    markChanged(row, column);
+    // Nothing needs telling about a cell no one can see; a shown list
+    // repaints what it shows.
+    if (list_->cellShown(row, column)) {
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+}
+
+void ListBoxModel::copyCell(int row, int column, int fromRow, int fromColumn)
+{
+    if (!inside(row, column) || !inside(fromRow, fromColumn))
+        return;
+    const Id id = cells_[slot(fromRow, fromColumn)];
+    if (cells_[slot(row, column)] == id)
+        return;
+    const Id current = cells_[slot(row, column)];
+    if (current != 0 && id != 0 && InternedTexts::sameText(texts_.view(current), texts_.view(id)))
+        return;
+    texts_.retain(id);
+    const Id replaced = cells_[slot(row, column)];
+    cells_[slot(row, column)] = id;
+    texts_.release(replaced);
+    cellChanged(row, column);
+}
+
+void ListBoxModel::deriveCells(std::span<const int> rows, std::span<const ListBox::ColumnPair> pairs,
+                               const ListBox::CellTextMaker& make)
+{
+    struct Target {
+        int from;
+        int to;
+        bool keepsNumbers;
+        // The change watches that look at the target column.
+        quint8 watches;
+        int firstChanged;
+        int lastChanged;
+    };
+    QVarLengthArray<Target, 16> targets;
+    for (const ListBox::ColumnPair& pair : pairs) {
+        if (!inside(0, pair.from) || !inside(0, pair.to))
+            return;
+        quint8 watching = 0;
+        for (size_t bit = 0; bit < watches_.size(); ++bit)
+            if (pair.to >= watches_[bit].firstColumn && pair.to <= watches_[bit].lastColumn)
+                watching |= quint8(1u << bit);
+        targets.append({pair.from, pair.to, numbers_.keeps(pair.to), watching, rows_, -1});
+    }
+    // While a target is also a source, a source text may change within
+    // the pass, and what it gave must not be reused.
+    bool remember = true;
+    for (const Target& target : targets)
+        for (const Target& source : targets)
+            remember = remember && target.to != source.from;
+    DerivedTexts derived(rows.size() * pairs.size() > 4096 ? texts_.idBound() : 0);
+    for (const int row : rows) {
+        if (row < 0 || row >= rows_)
+            continue;
+        Id* cells = cells_.data() + slot(row, 0);
+        for (Target& pair : targets) {
+            const Id source = cells[pair.from];
+            const Id stored = cells[pair.to];
+            Id target;
+            if (remember && texts_.shared(source)) {
+                target = derived.find(source);
+                if (target == DerivedTexts::kUnknown) {
+                    target = derive(source, stored, make);
+                    if (target != DerivedTexts::kLeave)
+                        derived.hold(target);
+                    derived.insert(source, target);
+                }
+                if (target == DerivedTexts::kLeave || target == stored)
+                    continue;
+                if (stored != 0 && target != 0
+                    && InternedTexts::sameText(texts_.view(stored), texts_.view(target)))
+                    continue;
+                texts_.retain(target);
+            } else {
+                // A text of its own (a date) is rarely met twice: not worth remembering.
+                const std::optional<QStringView> made = make(texts_.view(source));
+                if (!made || InternedTexts::sameText(texts_.view(stored), *made))
+                    continue;
+                target = texts_.acquire(*made);
+            }
+            texts_.release(stored);
+            cells[pair.to] = target;
+            if (pair.keepsNumbers)
+                numbers_.set(row, pair.to, texts_.number(target));
+            for (quint8 watching = pair.watches; watching; watching &= quint8(watching - 1))
+                mark(row, std::countr_zero(watching));
+            pair.firstChanged = std::min(pair.firstChanged, row);
+            pair.lastChanged = std::max(pair.lastChanged, row);
+        }
+    }
+    for (const Id id : derived.held())
+        texts_.release(id);
+    for (const Target& pair : targets) {
+        if (pair.firstChanged > pair.lastChanged || !list_->columnShown(pair.to))
+            continue;
+        const auto [firstShown, lastShown] = list_->shownRows();
+        const int first = std::max(pair.firstChanged, firstShown);
+        const int last = std::min(pair.lastChanged, lastShown);
+        if (first <= last)
+            emit dataChanged(index(first, pair.to), index(last, pair.to), {Qt::DisplayRole});
+    }
+}
+
+void ListBoxModel::appendRows(std::span<const QStringView> cells, int perRow)
+{
+    if (perRow <= 0 || cells.size() < size_t(perRow))
+        return;
+    const int count = int(cells.size() / size_t(perRow));
+    const int first = rows_;
+    beginInsertRows({}, first, first + count - 1);
+    const size_t start = cells_.size();
+    const size_t needed = start + size_t(count) * size_t(columns_);
+    // Rows added one by one must not move the whole table each time.
+    if (needed > cells_.capacity())
+        cells_.reserve(std::max(needed, cells_.capacity() + cells_.capacity() / 2));
+    cells_.resize(needed, 0);
+    Id* out = cells_.data() + start;
+    const QStringView* in = cells.data();
+    const int given = std::min(perRow, columns_);
+    for (int row = 0; row < count; ++row, out += columns_, in += perRow)
+        for (int column = 0; column < given; ++column)
+            out[column] = texts_.acquire(in[column]);
+    rows_ += count;
+    changes_.resize(size_t(rows_), 0);
+    numbers_.appendRows(count);
+    std::vector<double> values(static_cast<size_t>(count));
+    for (const int column : numbers_.keptColumns()) {
+        for (int row = 0; row < count; ++row)
+            values[size_t(row)] = texts_.number(cells_[slot(first + row, column)]);
+        numbers_.fill(column, first, values);
+    }
+    for (size_t bit = 0; bit < watches_.size(); ++bit)
+        for (int row = first; row < rows_; ++row)
+            mark(row, int(bit));
+    endInsertRows();
+}
+
+void ListBoxModel::reserveRows(int rows)
+{
+    if (rows <= rows_)
+        return;
+    cells_.reserve(size_t(rows) * size_t(columns_));
+    changes_.reserve(size_t(rows));
+    numbers_.reserveRows(rows);
+}
+
+void ListBoxModel::appendRow(const QStringList& cells)
+{
+    std::vector<QStringView> views(static_cast<size_t>(columns_));
+    for (int column = 0; column < columns_ && column < cells.size(); ++column)
+        views[size_t(column)] = cells[column];
+    appendRows(views, columns_);
+}
+
+void ListBoxModel::removeRows(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    // Contiguous runs, from the last to the first, so earlier rows keep their places.
+    std::vector<std::pair<int, int>> runs;
+    for (const int row : rows) {
+        if (!runs.empty() && runs.back().second + 1 == row)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    const bool many = runs.size() > 16;
+    if (many)
+        beginResetModel();
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (!many)
+            beginRemoveRows({}, run->first, run->second);
+        const auto from = cells_.begin() + std::ptrdiff_t(slot(run->first, 0));
+        const auto to = cells_.begin() + std::ptrdiff_t(slot(run->second + 1, 0));
+        for (auto id = from; id != to; ++id)
+            texts_.release(*id);
+        cells_.erase(from, to);
+        changes_.erase(changes_.begin() + run->first, changes_.begin() + run->second + 1);
+        rows_ -= run->second - run->first + 1;
+        if (!many)
+            endRemoveRows();
+    }
+    numbers_.removeRows(rows);
+    rebuildWatches();
+    if (many)
+        endResetModel();
+}
+
+void ListBoxModel::clear()
+{
+    beginResetModel();
+    for (const Id id : cells_)
+        texts_.release(id);
+    cells_.clear();
+    changes_.clear();
+    numbers_.removeRows(allRows());
+    rows_ = 0;
+    rebuildWatches();
+    endResetModel();
+}
+
+void ListBoxModel::setHeading(int column, const QString& text)
+{
+    if (column < 0 || column >= columns_)
+        return;
+    headings_[size_t(column)] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ListBoxModel::setAlignment(int column, int alignment)
+{
+    if (column >= 0 && column < columns_)
+        alignments_[size_t(column)] = alignment;
+}
+
+Qt::Alignment ListBoxModel::alignmentFlags(int column) const
+{
+    const int alignment = column >= 0 && column < columns_ ? alignments_[size_t(column)] : 0;
+    const Qt::Alignment horizontal = alignment == ListBox::AlignCenter ? Qt::AlignHCenter
+        : alignment == ListBox::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+    return horizontal | Qt::AlignVCenter;
+}
+
+void ListBoxModel::sortRows(int column, bool ascending)
+{
+    std::vector<int> rankOfId(size_t(texts_.idBound()), -1);
+    std::vector<Id> distinct;
+    for (int row = 0; row < rows_; ++row) {
+        const Id id = cells_[slot(row, column)];
+        if (rankOfId[id] < 0) {
+            rankOfId[id] = 0;
+            distinct.push_back(id);
+        }
+    }
+    std::sort(distinct.begin(), distinct.end(),
+              [&](Id a, Id b) { return texts_.view(a).compare(texts_.view(b)) < 0; });
+    // Long texts are not shared, so two ids may hold one text: they rank alike.
+    int ranks = 0;
+    for (size_t i = 0; i < distinct.size(); ++i) {
+        if (i > 0 && !InternedTexts::sameText(texts_.view(distinct[i]), texts_.view(distinct[i - 1])))
+            ++ranks;
+        rankOfId[distinct[i]] = ranks;
+    }
+    ++ranks;
+    if (!ascending)
+        for (const Id id : distinct)
+            rankOfId[id] = ranks - 1 - rankOfId[id];
+    std::vector<int> firstOfRank(size_t(ranks) + 1, 0);
+    for (int row = 0; row < rows_; ++row)
+        ++firstOfRank[size_t(rankOfId[cells_[slot(row, column)]]) + 1];
+    for (size_t rank = 1; rank < firstOfRank.size(); ++rank)
+        firstOfRank[rank] += firstOfRank[rank - 1];
+    std::vector<int> order(static_cast<size_t>(rows_));
+    for (int row = 0; row < rows_; ++row)
+        order[size_t(firstOfRank[size_t(rankOfId[cells_[slot(row, column)]])]++)] = row;
+    reorder(order);
+}
+
+void ListBoxModel::keepNumbers(const std::vector<int>& columns)
+{
+    numbers_.keep(columns_, columns);
+    numbers_.appendRows(rows_ - numbers_.rowCount());
+    for (int row = 0; row < rows_; ++row)
+        fillNumbers(row);
+}
+
+int ListBoxModel::watch(int firstColumn, int lastColumn)
+{
+    if (watches_.size() >= 8)
+        return -1;
+    watches_.push_back({firstColumn, lastColumn, {}});
+    const int bit = int(watches_.size()) - 1;
+    for (int row = 0; row < rows_; ++row)
+        mark(row, bit);
+    return bit;
+}
+
+std::vector<int> ListBoxModel::takeChangedRows(int watch)
+{
+    if (watch < 0 || watch >= int(watches_.size()))
+        return {};
+    std::vector<int> rows;
+    rows.swap(watches_[size_t(watch)].rows);
+    const quint8 bit = quint8(1u << watch);
+    for (const int row : rows)
+        changes_[size_t(row)] &= quint8(~bit);
+    // Rows added in a batch come in order already.
+    if (!std::is_sorted(rows.begin(), rows.end()))
+        std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+ListBoxModel::Id ListBoxModel::derive(Id source, Id stored, const ListBox::CellTextMaker& make)
+{
+    const std::optional<QStringView> made = make(texts_.view(source));
+    if (!made)
+        return DerivedTexts::kLeave;
+    if (InternedTexts::sameText(texts_.view(stored), *made)) {
+        texts_.retain(stored);
+        return stored;
+    }
+    return texts_.acquire(*made);
+}
+
+std::vector<int> ListBoxModel::allRows() const
+{
+    std::vector<int> rows(static_cast<size_t>(rows_));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+void ListBoxModel::fillNumbers(int row)
+{
+    for (const int column : numbers_.keptColumns())
+        numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
+}
+
+void ListBoxModel::mark(int row, int bit)
+{
+    const quint8 flag = quint8(1u << bit);
+    if (changes_[size_t(row)] & flag)
+        return;
+    changes_[size_t(row)] |= flag;
+    watches_[size_t(bit)].rows.push_back(row);
+}
+
+void ListBoxModel::markChanged(int row, int column)
+{
+    for (size_t bit = 0; bit < watches_.size(); ++bit) {
+        const Watch& watch = watches_[bit];
+        if (column < 0 || (column >= watch.firstColumn && column <= watch.lastColumn))
+            mark(row, int(bit));
+    }
+}
+
+void ListBoxModel::rebuildWatches()
+{
+    for (Watch& watch : watches_)
+        watch.rows.clear();
+    for (int row = 0; row < rows_; ++row)
+        for (size_t bit = 0; bit < watches_.size(); ++bit)
+            if (changes_[size_t(row)] & (1u << bit))
+                watches_[bit].rows.push_back(row);
+}
+
+void ListBoxModel::reorder(const std::vector<int>& order)
+{
+    const size_t count = order.size();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRowOf(count);
+    std::vector<Id> cells(cells_.size());
+    std::vector<quint8> changes(count);
+    for (size_t i = 0; i < count; ++i) {
+        const int old = order[i];
+        newRowOf[size_t(old)] = int(i);
+        std::copy_n(cells_.begin() + std::ptrdiff_t(slot(old, 0)), columns_,
+                    cells.begin() + std::ptrdiff_t(slot(int(i), 0)));
+        changes[i] = changes_[size_t(old)];
+    }
+    cells_ = std::move(cells);
+    changes_ = std::move(changes);
+    numbers_.reorder(order);
+    rebuildWatches();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before)
+        after << index(newRowOf[size_t(old.row())], old.column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+} // namespace platform
