@@ -206,16 +206,13 @@ void ListBox::removeRows(std::vector<int> rows)
         onChange();
 }
 
-quint32 ListBox::cellTextId(int row, int column) const
+void ListBox::setCellsFromNumbers(std::span<const int> rows, int column,
+                                  std::span<const std::optional<double>> numbers,
+                                  const std::function<QString(double)>& textOf)
 {
-    return model_->textId(row, column);
-}
-
-void ListBox::copyCell(int row, int column, int fromRow, int fromColumn)
-{
-    model_->copyCell(row, column, fromRow, fromColumn);
-    if (editor_ && row == editorRow_ && column == editorColumn_ && editor_->text() != cell(row, column))
-        editor_->setText(cell(row, column));
+    model_->setCellsFromNumbers(rows, column, numbers, textOf);
+    if (editor_ && column == editorColumn_ && editor_->text() != cell(editorRow_, editorColumn_))
+        editor_->setText(cell(editorRow_, editorColumn_));
 }
 
 void ListBox::withRowTexts(int row, const std::function<void(std::span<const QStringView>)>& use) const

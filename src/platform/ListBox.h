@@ -62,13 +62,13 @@ public:
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }
 
-    // Cells share their texts: a short text is kept once however many cells
-    // hold it. cellTextId names a cell's text; two cells with the same id
-    // hold the same text (equal long texts may have different ids). It is
-    // valid while a cell holds the text.
-    quint32 cellTextId(int row, int column) const;
-    // Sets a cell to another cell's text without looking it up again.
-    void copyCell(int row, int column, int fromRow, int fromColumn);
+    // Cells made from numbers, for passes over many rows: for each of the
+    // rows, the cell in the column takes textOf(n) for the row's number n
+    // (numbers[i] for rows[i]), or the empty text where it has none. textOf
+    // is asked once for each distinct number in the call, and the rows that
+    // share a number share its text. Rows out of range are skipped.
+    void setCellsFromNumbers(std::span<const int> rows, int column, std::span<const std::optional<double>> numbers,
+                             const std::function<QString(double)>& textOf);
 
     // The texts of a row's cells, for passes that read many cells and keep
     // none (a save): use gets them as views, valid only during the call, and

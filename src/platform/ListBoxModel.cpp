@@ -47,6 +47,61 @@ private:
     QHash<Id, Id> hash_;
     QVarLengthArray<Id, 32> held_;
 };
+// The text made for each number in one call of setCellsFromNumbers, so that
+// it is written out once per distinct number (a table of a hundred thousand
+// days has a few thousand distinct day Averages): open addressing on the
+// number's bits.
+class NumberTexts {
+public:
+    using Id = InternedTexts::Id;
+
+    std::optional<Id> find(double number) const
+    {
+        if (slots_.empty())
+            return std::nullopt;
+        const Slot& slot = slots_[slotOf(std::bit_cast<quint64>(number))];
+        return slot.used ? std::optional(slot.id) : std::nullopt;
+    }
+
+    void add(double number, Id id)
+    {
+        if (ids_.size() * 2 >= slots_.size())
+            grow();
+        const quint64 bits = std::bit_cast<quint64>(number);
+        slots_[slotOf(bits)] = {bits, id, true};
+        ids_.push_back(id);
+    }
+
+    const std::vector<Id>& ids() const { return ids_; }
+
+private:
+    struct Slot {
+        quint64 bits = 0;
+        Id id = 0;
+        bool used = false;
+    };
+
+    size_t slotOf(quint64 bits) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t at = size_t((bits * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (slots_[at].used && slots_[at].bits != bits)
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.used)
+                slots_[slotOf(slot.bits)] = slot;
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<Id> ids_;
+};
 } // namespace
 
 ListBoxModel::ListBoxModel(int columns, ListBox* list)
@@ -144,21 +199,45 @@ void ListBoxModel::cellChanged(int row, int column)
     }
 }
 
-void ListBoxModel::copyCell(int row, int column, int fromRow, int fromColumn)
+void ListBoxModel::setCellId(int row, int column, Id id)
 {
-    if (!inside(row, column) || !inside(fromRow, fromColumn))
-        return;
-    const Id id = cells_[slot(fromRow, fromColumn)];
-    if (cells_[slot(row, column)] == id)
-        return;
-    const Id current = cells_[slot(row, column)];
-    if (current != 0 && id != 0 && InternedTexts::sameText(texts_.view(current), texts_.view(id)))
+    Id& stored = cells_[slot(row, column)];
+    if (stored == id || (stored != 0 && id != 0 && InternedTexts::sameText(texts_.view(stored), texts_.view(id))))
         return;
     texts_.retain(id);
-    const Id replaced = cells_[slot(row, column)];
-    cells_[slot(row, column)] = id;
+    const Id replaced = stored;
+    stored = id;
     texts_.release(replaced);
     cellChanged(row, column);
+}
+
+void ListBoxModel::setCellsFromNumbers(std::span<const int> rows, int column,
+                                       std::span<const std::optional<double>> numbers,
+                                       const std::function<QString(double)>& textOf)
+{
+    if (column < 0 || column >= columns_)
+        return;
+    NumberTexts known;
+    for (size_t i = 0; i < rows.size() && i < numbers.size(); ++i) {
+        const int row = rows[i];
+        if (row < 0 || row >= rows_)
+            continue;
+        if (!numbers[i]) {
+            setCell(row, column, QStringView());
+            continue;
+        }
+        const double number = *numbers[i];
+        if (const std::optional<Id> text = known.find(number)) {
+            setCellId(row, column, *text);
+            continue;
+        }
+        const Id made = texts_.acquire(textOf(number));
+        setCellId(row, column, made);
+        // The table keeps the text it names to the end of the call.
+        known.add(number, made);
+    }
+    for (const Id id : known.ids())
+        texts_.release(id);
 }
 
 void ListBoxModel::deriveCells(std::span<const int> rows, std::span<const ListBox::ColumnPair> pairs,

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,8 +41,8 @@ public:
     double cellNumber(int row, int column) const;
     void setCell(int row, int column, QStringView text);
     void cellChanged(int row, int column);
-    Id textId(int row, int column) const { return inside(row, column) ? cells_[slot(row, column)] : 0; }
-    void copyCell(int row, int column, int fromRow, int fromColumn);
+    void setCellsFromNumbers(std::span<const int> rows, int column, std::span<const std::optional<double>> numbers,
+                             const std::function<QString(double)>& textOf);
     void deriveCells(std::span<const int> rows, std::span<const ListBox::ColumnPair> pairs,
                      const ListBox::CellTextMaker& make);
 
@@ -85,6 +86,8 @@ private:
 
     std::vector<int> allRows() const;
     void fillNumbers(int row);
+    // Sets the cell to the text of this id, held once more.
+    void setCellId(int row, int column, Id id);
     void mark(int row, int bit);
     // column -1: the whole row changed.
     void markChanged(int row, int column);

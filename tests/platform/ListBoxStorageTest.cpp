@@ -305,3 +305,39 @@ TEST(ListBox, DerivedCellsReachAnOpenEditorAndTheKeptNumbers)
     EXPECT_EQ(list.activeCell()->text(), QStringLiteral("2.5"));
     EXPECT_EQ(list.positiveTotal(1).sum, 2.5);
 }
+
+// Each distinct number's text is made once and shared by its rows; a row
+// without a number is emptied; the kept numbers, the watches and an open
+// editor follow as they do for setCell.
+TEST(ListBox, CellsFromNumbersShareOneTextPerNumber)
+{
+    ListBox list(2);
+    list.keepColumnNumbers({1});
+    list.resize(200, 200);
+    list.show();
+    for (int row = 0; row < 5; ++row)
+        list.addRowCells({QString::number(row), QStringLiteral("old")});
+    const int watch = list.watchChanges(1, 1);
+    list.takeChangedRows(watch);
+    list.editCell(2, 1);
+    ASSERT_NE(list.activeCell(), nullptr);
+    // Row 1 already holds the text of its number, so it does not change.
+    list.setCell(1, 1, QStringLiteral("2.50"));
+    list.takeChangedRows(watch);
+
+    const std::vector<int> rows{0, 1, 2, 3, 9};
+    const std::vector<std::optional<double>> numbers{2.5, 2.5, 2.5, std::nullopt, 4.0};
+    QList<double> asked;
+    list.setCellsFromNumbers(rows, 1, numbers, [&asked](double number) {
+        asked << number;
+        return QString::number(number, 'f', 2);
+    });
+    EXPECT_EQ(asked, QList<double>{2.5});
+    QStringList cells;
+    for (int row = 0; row < list.rowCount(); ++row)
+        cells << list.cell(row, 1);
+    EXPECT_EQ(cells, (QStringList{"2.50", "2.50", "2.50", "", "old"}));
+    EXPECT_EQ(list.activeCell()->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(list.positiveTotal(1).sum, 7.5);
+    EXPECT_EQ(list.takeChangedRows(watch), (std::vector<int>{0, 2, 3}));
+}
