@@ -4,6 +4,8 @@
 // reading the file and splitting it into lines and fields, and summing nine
 // columns of 100,000 doubles. Run by hand: build/bench/bench_daytable.
 #include "core/Averages.h"
+#include "core/DayTableColumns.h"
+#include "core/DayTableFile.h"
 #include "core/SortKeys.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
@@ -27,7 +29,7 @@ namespace {
 
 QString dayTablePath()
 {
-    return platform::Folders::dataFile(QStringLiteral("QBKData"));
+    return DayTableFile::fileName();
 }
 
 // A plausible logbook: one day after another, most readings taken, a few
@@ -44,7 +46,7 @@ void writeDayTable(int rows)
         const QDate day = first.addDays(row);
         QStringList fields{platform::shortDate(day)};
         std::vector<double> readings;
-        for (int column = 1; column <= 7; ++column) {
+        for (int column = DayTableColumns::kFirstReading; column <= DayTableColumns::kLastReading; ++column) {
             fields << (percent(random) < 80 ? QString::number(glucose(random), 'f', 1) : QString());
             readings.push_back(fields.back().toDouble());
         }
@@ -162,8 +164,8 @@ void Keystroke(benchmark::State& state, bool lastRow)
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
-        list.setCell(row, 1, longer ? QStringLiteral("12.") : QStringLiteral("12"));
-        window.ListBox1_CellTextChange(row, 1);
+        list.setCell(row, DayTableColumns::kFirstReading, longer ? QStringLiteral("12.") : QStringLiteral("12"));
+        window.ListBox1_CellTextChange(row, DayTableColumns::kFirstReading);
     }
 }
 
@@ -185,7 +187,7 @@ void HeaderSort(benchmark::State& state)
 {
     Window1& window = loadedWindow(int(state.range(0)));
     for (auto _ : state)
-        window.ListBox1_HeaderPressed(1);
+        window.ListBox1_HeaderPressed(DayTableColumns::kFirstReading);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 namespace HeadingsFile {
 
 inline constexpr int headingCount = 13;
+// The header band's labels come first, the column headings after them.
+inline constexpr int bandLabelCount = 4;
 
 QStringList defaultHeadings();
 QString fileName();

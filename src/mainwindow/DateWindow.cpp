@@ -1,5 +1,6 @@
 #include "mainwindow/DateWindow.h"
 
+#include "core/DayTableColumns.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
 #include "platform/Fonts.h"
@@ -58,7 +59,7 @@ void DateWindow::CalendarControl1_Open()
     const int row = list.listIndex();
     if (row < 0)
         return;
-    if (const std::optional<QDate> date = platform::parseDate(list.cell(row, 0)))
+    if (const std::optional<QDate> date = platform::parseDate(list.cell(row, DayTableColumns::kDate)))
         calendarControl1_->setSelectedDate(*date);
 }
 
@@ -69,7 +70,7 @@ void DateWindow::PushButton1_Action()
         Window1& window = Window1::instance();
         const int row = window.ListBox1().listIndex();
         if (row >= 0) {
-            window.ListBox1().setCell(row, 0, platform::shortDate(calendarControl1_->selectedDate()));
+            window.ListBox1().setCell(row, DayTableColumns::kDate, platform::shortDate(calendarControl1_->selectedDate()));
             window.doSortColumns();
         }
     }

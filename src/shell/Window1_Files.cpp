@@ -2,6 +2,7 @@
 // frame, and the headings it shows.
 #include "mainwindow/Window1.h"
 
+#include "core/DayTableColumns.h"
 #include "core/Globals.h"
 #include "core/HeadingsFile.h"
 #include "core/LogsFile.h"
@@ -75,9 +76,9 @@ void Window1::applyHeadings(const QStringList& headings)
 {
     QLabel* labels[] = {&StaticText13(), &StaticText14(), &StaticText15(), &StaticText20()};
     for (int i = 0; i < headings.size() && i < HeadingsFile::headingCount; ++i) {
-        if (i < 4)
+        if (i < HeadingsFile::bandLabelCount)
             labels[i]->setText(headings[i]);
         else
-            ListBox1().setHeading(i - 3, headings[i]);
+            ListBox1().setHeading(DayTableColumns::kFirstReading + i - HeadingsFile::bandLabelCount, headings[i]);
     }
 }
