@@ -14,17 +14,13 @@ QString fileName()
 
 QString logsLine(const LogTexts& texts)
 {
-    using RecordText::markLineBreaks;
-    return RecordText::joinFields({markLineBreaks(texts.exercise), markLineBreaks(texts.food),
-                                   markLineBreaks(texts.journal), markLineBreaks(texts.medication)});
+    return RecordText::storedLine({texts.exercise, texts.food, texts.journal, texts.medication});
 }
 
 LogTexts readLogsLine(QStringView line)
 {
-    const QStringList fields = RecordText::splitFields(line, 4);
-    using RecordText::restoreLineBreaks;
-    return {restoreLineBreaks(fields[0]), restoreLineBreaks(fields[1]), restoreLineBreaks(fields[2]),
-            restoreLineBreaks(fields[3])};
+    const QStringList texts = RecordText::textsOfStoredLine(line, 4);
+    return {texts[0], texts[1], texts[2], texts[3]};
 }
 
 LogTexts fromGlobals()

@@ -1,5 +1,7 @@
 #include "core/RecordText.h"
 
+#include "platform/TextFile.h"
+
 namespace RecordText {
 
 namespace {
@@ -100,6 +102,42 @@ QStringList splitFields(QStringView line, int count)
         start = end + fieldSeparator.size();
     }
     return fields;
+}
+
+QString storedLine(const QStringList& texts)
+{
+    QStringList marked;
+    marked.reserve(texts.size());
+    for (const QString& text : texts)
+        marked << markLineBreaks(text);
+    return joinFields(marked);
+}
+
+QStringList textsOfStoredLine(QStringView line, int count)
+{
+    QStringList texts = splitFields(line, count);
+    for (QString& text : texts)
+        text = restoreLineBreaks(text);
+    return texts;
+}
+
+QStringList storedLines(const std::vector<QStringList>& rows)
+{
+    QStringList lines;
+    lines.reserve(qsizetype(rows.size()));
+    for (const QStringList& row : rows)
+        lines << storedLine(row);
+    return lines;
+}
+
+std::vector<QStringList> rowsOfStoredLines(QStringView text, int count)
+{
+    std::vector<QStringList> rows;
+    platform::TextInputStream lines(text.toString());
+    do
+        rows.push_back(textsOfStoredLine(lines.readLineView(), count));
+    while (!lines.atEnd());
+    return rows;
 }
 
 void appendStoredText(QString& line, QStringView text)

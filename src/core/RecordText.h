@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 
 // The pieces every record file shares: fields joined by "@#@" on one line,
 // and "$%$" standing for each line break of a multi-line text.
@@ -36,6 +38,17 @@ QString joinFields(const QStringList& texts);
 // The line's fields, unescaped: always count of them, a missing one empty,
 // those after the count ignored.
 QStringList splitFields(QStringView line, int count);
+
+// Texts as one record line: each with its line breaks marked, escaped and
+// joined with "@#@"; and the line's count texts back as the user sees them.
+QString storedLine(const QStringList& texts);
+QStringList textsOfStoredLine(QStringView line, int count);
+
+// A file of such lines, a row of texts per line. A row is read before the
+// end is looked for, so an empty text gives one row of empty texts; a final
+// line end adds none.
+QStringList storedLines(const std::vector<QStringList>& rows);
+std::vector<QStringList> rowsOfStoredLines(QStringView text, int count);
 
 // Whether a text is stored exactly as it stands: it holds no line break,
 // no "@" and no escape character.
