@@ -2,6 +2,7 @@
 
 #include "platform/ListBoxModel.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace platform {
 
@@ -36,7 +38,11 @@ public:
             highlight.setAlpha(110);
             painter->fillRect(QRect(0, 0, rect.width(), rect.height()), highlight);
         }
-        painter->setFont(option.font);
+        QFont font = option.font;
+        font.setBold(font.bold() || list_->cellBold(row, column));
+        font.setItalic(list_->cellItalic(row, column));
+        font.setUnderline(list_->cellUnderline(row, column));
+        painter->setFont(font);
         const bool textDone = list_->onCellTextPaint && list_->onCellTextPaint(graphics, row, column);
         if (!textDone) {
             painter->setPen(graphics.foreColor);
@@ -344,6 +350,43 @@ void ListBox::setColumnAlignment(int column, Alignment alignment)
     viewport()->update();
 }
 
+ListBox::Alignment ListBox::columnAlignment(int column) const
+{
+    return Alignment(model_->alignment(column));
+}
+
+bool ListBox::hasHeading() const
+{
+    return !horizontalHeader()->isHidden();
+}
+
+namespace {
+enum CellStyle : quint8 { Bold = 1, Italic = 2, Underline = 4 };
+} // namespace
+
+bool ListBox::cellBold(int row, int column) const { return model_->cellStyle(row, column) & Bold; }
+bool ListBox::cellItalic(int row, int column) const { return model_->cellStyle(row, column) & Italic; }
+bool ListBox::cellUnderline(int row, int column) const { return model_->cellStyle(row, column) & Underline; }
+
+void ListBox::setCellStyleFlag(int row, int column, quint8 flag, bool on)
+{
+    const quint8 style = model_->cellStyle(row, column);
+    model_->setCellStyle(row, column, on ? quint8(style | flag) : quint8(style & ~flag));
+}
+
+void ListBox::setCellBold(int row, int column, bool bold) { setCellStyleFlag(row, column, Bold, bold); }
+void ListBox::setCellItalic(int row, int column, bool italic) { setCellStyleFlag(row, column, Italic, italic); }
+void ListBox::setCellUnderline(int row, int column, bool underline) { setCellStyleFlag(row, column, Underline, underline); }
+
+void ListBox::moveRow(int from, int to)
+{
+    if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+        return;
+    if (editor_)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    model_->moveRowTo(from, to);
+}
+
 int ListBox::columnSortDirection(int column) const
 {
     return column >= 0 && column < columnCount() ? sortDirections_[size_t(column)] : Ascending;
@@ -504,9 +547,61 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     }
     QTableView::mousePressEvent(event);
     const bool plainClick = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
-    if (index.isValid() && plainClick && event->button() == Qt::LeftButton
-        && columnType(index.column()) == Editable)
+    if (!index.isValid() || !plainClick || event->button() != Qt::LeftButton)
+        return;
+    // A list whose rows can be dragged waits for the release to tell a drag from a click.
+    if (rowsDraggable_) {
+        pressed_ = {index.row(), index.column(), event->position().toPoint()};
+        dropRow_ = -1;
+        return;
+    }
+    if (columnType(index.column()) == Editable)
         editCell(index.row(), index.column());
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressed_.row < 0) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (dropRow_ < 0 && (at - pressed_.point).manhattanLength() < QApplication::startDragDistance())
+        return;
+    // The row goes into the gap nearest the mouse.
+    const int over = rowAt(at.y());
+    int gap = rowCount();
+    if (over >= 0)
+        gap = at.y() < rowViewportPosition(over) + rowHeight(over) / 2 ? over : over + 1;
+    dropRow_ = gap;
+    viewport()->update();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (pressed_.row < 0 || event->button() != Qt::LeftButton)
+        return;
+    const Press press = std::exchange(pressed_, Press{});
+    const int gap = std::exchange(dropRow_, -1);
+    viewport()->update();
+    if (gap >= 0)
+        moveRow(press.row, gap > press.row ? gap - 1 : gap);
+    else if (columnType(press.column) == Editable)
+        editCell(press.row, press.column);
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (dropRow_ < 0)
+        return;
+    // Where a dragged row will land: a line across the list at the gap.
+    const int y = dropRow_ < rowCount() ? rowViewportPosition(dropRow_)
+                                         : rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1);
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(0, y, viewport()->width(), y);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -61,6 +61,11 @@ public:
     void removeRows(std::vector<int> rows);
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }
+    // Moves a row to another index; the rows between close up. The row
+    // keeps its selection.
+    void moveRow(int from, int to);
+    // Whether the person may drag rows into another order.
+    void setRowsDraggable(bool draggable) { rowsDraggable_ = draggable; }
 
     // Cells made from numbers, for passes over many rows: for each of the
     // rows, the cell in the column takes textOf(n) for the row's number n
@@ -118,6 +123,16 @@ public:
     void setColumnType(int column, ColumnType type);
     ColumnType columnType(int column) const;
     void setColumnAlignment(int column, Alignment alignment);
+    Alignment columnAlignment(int column) const;
+    bool hasHeading() const;
+
+    // Per-cell styles of the text; they stay with the cell's row.
+    bool cellBold(int row, int column) const;
+    bool cellItalic(int row, int column) const;
+    bool cellUnderline(int row, int column) const;
+    void setCellBold(int row, int column, bool bold);
+    void setCellItalic(int row, int column, bool italic);
+    void setCellUnderline(int row, int column, bool underline);
 
     // Sorting.
     int columnSortDirection(int column) const;
@@ -160,6 +175,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -171,6 +189,7 @@ private:
     void editorCreated(QLineEdit* editor, int row, int column);
     void editorTextEdited(const QString& text);
     void headerPressed(int column);
+    void setCellStyleFlag(int row, int column, quint8 flag, bool on);
     friend class ListBoxModel;
     // Whether a cell stands where it could be seen now.
     bool cellShown(int row, int column) const;
@@ -188,6 +207,17 @@ private:
     QPointer<QLineEdit> editor_;
     int editorRow_ = -1;
     int editorColumn_ = -1;
+
+    // A press on a list whose rows can be dragged, until its release, and
+    // the gap a drag would drop the row into (-1 while no drag is under way).
+    struct Press {
+        int row = -1;
+        int column = -1;
+        QPoint point;
+    };
+    bool rowsDraggable_ = false;
+    Press pressed_;
+    int dropRow_ = -1;
 };
 
 } // namespace platform

@@ -342,6 +342,8 @@ void ListBoxModel::appendRows(std::span<const QStringView> cells, int perRow)
             out[column] = texts_.acquire(in[column]);
     rows_ += count;
     changes_.resize(size_t(rows_), 0);
+    if (!styles_.empty())
+        styles_.resize(cells_.size(), 0);
     numbers_.appendRows(count);
     std::vector<double> values(static_cast<size_t>(count));
     for (const int column : numbers_.keptColumns()) {
@@ -396,6 +398,9 @@ void ListBoxModel::removeRows(const std::vector<int>& rows)
             texts_.release(*id);
         cells_.erase(from, to);
         changes_.erase(changes_.begin() + run->first, changes_.begin() + run->second + 1);
+        if (!styles_.empty())
+            styles_.erase(styles_.begin() + std::ptrdiff_t(slot(run->first, 0)),
+                          styles_.begin() + std::ptrdiff_t(slot(run->second + 1, 0)));
         rows_ -= run->second - run->first + 1;
         if (!many)
             endRemoveRows();
@@ -413,6 +418,7 @@ void ListBoxModel::clear()
         texts_.release(id);
     cells_.clear();
     changes_.clear();
+    styles_.clear();
     numbers_.removeRows(allRows());
     rows_ = 0;
     rebuildWatches();
@@ -431,6 +437,36 @@ void ListBoxModel::setAlignment(int column, int alignment)
 {
     if (column >= 0 && column < columns_)
         alignments_[size_t(column)] = alignment;
+}
+
+int ListBoxModel::alignment(int column) const
+{
+    return column >= 0 && column < columns_ ? alignments_[size_t(column)] : 0;
+}
+
+quint8 ListBoxModel::cellStyle(int row, int column) const
+{
+    return inside(row, column) && !styles_.empty() ? styles_[slot(row, column)] : 0;
+}
+
+void ListBoxModel::setCellStyle(int row, int column, quint8 style)
+{
+    if (!inside(row, column) || cellStyle(row, column) == style)
+        return;
+    if (styles_.empty())
+        styles_.resize(cells_.size(), 0);
+    styles_[slot(row, column)] = style;
+    if (list_->cellShown(row, column))
+        emit dataChanged(index(row, column), index(row, column), {Qt::FontRole});
+}
+
+void ListBoxModel::moveRowTo(int from, int to)
+{
+    std::vector<int> order(static_cast<size_t>(rows_));
+    std::iota(order.begin(), order.end(), 0);
+    order.erase(order.begin() + from);
+    order.insert(order.begin() + to, from);
+    reorder(order);
 }
 
 Qt::Alignment ListBoxModel::alignmentFlags(int column) const
@@ -579,6 +615,13 @@ void ListBoxModel::reorder(const std::vector<int>& order)
     }
     cells_ = std::move(cells);
     changes_ = std::move(changes);
+    if (!styles_.empty()) {
+        std::vector<quint8> styles(styles_.size());
+        for (size_t i = 0; i < count; ++i)
+            std::copy_n(styles_.begin() + std::ptrdiff_t(slot(order[i], 0)), columns_,
+                        styles.begin() + std::ptrdiff_t(slot(int(i), 0)));
+        styles_ = std::move(styles);
+    }
     numbers_.reorder(order);
     rebuildWatches();
     const QModelIndexList before = persistentIndexList();

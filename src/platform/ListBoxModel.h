@@ -58,10 +58,17 @@ public:
     QString heading(int column) const { return column >= 0 && column < columns_ ? headings_[size_t(column)] : QString(); }
     void setAlignment(int column, int alignment);
     Qt::Alignment alignmentFlags(int column) const;
+    int alignment(int column) const;
+
+    // Each cell's bold, italic and underline flags, kept with its row.
+    quint8 cellStyle(int row, int column) const;
+    void setCellStyle(int row, int column, quint8 style);
 
     // A stable sort on the texts of one column. Equal texts share one id, so
     // the distinct texts are ranked once and the rows sorted by their rank.
     void sortRows(int column, bool ascending);
+    // Moves one row to another place; the rows between close up.
+    void moveRowTo(int from, int to);
 
     // Numbers of these columns are kept row by row and summed on request.
     void keepNumbers(const std::vector<int>& columns);
@@ -104,6 +111,9 @@ private:
     ColumnNumbers numbers_;
     std::vector<QString> headings_;
     std::vector<int> alignments_;
+    // The bold, italic and underline flags of every cell, row after row;
+    // empty while no cell has any.
+    std::vector<quint8> styles_;
 };
 
 } // namespace platform

@@ -5,6 +5,9 @@
 
 #include "support/Printers.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -340,4 +343,53 @@ TEST(ListBox, CellsFromNumbersShareOneTextPerNumber)
     EXPECT_EQ(list.activeCell()->text(), QStringLiteral("2.50"));
     EXPECT_EQ(list.positiveTotal(1).sum, 7.5);
     EXPECT_EQ(list.takeChangedRows(watch), (std::vector<int>{0, 2, 3}));
+}
+
+// A row dragged to another place takes its cells, styles and selection
+// along; a plain click on an editable cell still opens its editor.
+TEST(ListBox, RowsDraggedIntoAnotherOrderKeepTheirCellsAndStyles)
+{
+    ListBox list(2);
+    list.resize(200, 200);
+    list.setColumnWidths(QStringLiteral("100,100"));
+    list.setMultipleSelection(false);
+    list.setRowsDraggable(true);
+    list.setColumnType(0, ListBox::Editable);
+    for (const char* text : {"a", "b", "c", "d"})
+        list.addRowCells({QString::fromLatin1(text), QString::fromLatin1(text).toUpper()});
+    list.setCellBold(0, 1, true);
+    list.setCellItalic(3, 0, true);
+    list.show();
+    QApplication::processEvents();
+    auto column = [&list] {
+        QStringList texts;
+        for (int row = 0; row < list.rowCount(); ++row)
+            texts << list.cell(row, 0) + list.cell(row, 1);
+        return texts;
+    };
+    auto centre = [&list](int row) { return list.visualRect(list.model()->index(row, 0)).center(); };
+
+    // Row 0 dropped into the lower half of row 2 lands after it.
+    QWidget* surface = list.viewport();
+    QTest::mousePress(surface, Qt::LeftButton, {}, centre(0));
+    QTest::mouseMove(surface, centre(1));
+    QTest::mouseMove(surface, centre(2) + QPoint(0, 3));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, centre(2) + QPoint(0, 3));
+    EXPECT_EQ(column(), (QStringList{"bB", "cC", "aA", "dD"}));
+    EXPECT_EQ(list.listIndex(), 2);
+    EXPECT_TRUE(list.cellBold(2, 1));
+    EXPECT_FALSE(list.cellBold(0, 1));
+    EXPECT_EQ(list.activeCell(), nullptr);
+
+    list.moveRow(3, 0);
+    EXPECT_EQ(column(), (QStringList{"dD", "bB", "cC", "aA"}));
+    EXPECT_TRUE(list.cellItalic(0, 0));
+    list.removeRow(0);
+    EXPECT_FALSE(list.cellItalic(0, 0));
+    EXPECT_TRUE(list.cellBold(2, 1));
+
+    // A click that does not move opens the editor when it is released.
+    QTest::mouseClick(surface, Qt::LeftButton, {}, centre(1));
+    ASSERT_NE(list.activeCell(), nullptr);
+    EXPECT_EQ(list.editedRow(), 1);
 }

@@ -1,0 +1,147 @@
+#include "platform/ListboxPrintAll.h"
+
+#include "platform/Interaction.h"
+#include "platform/ListBox.h"
+#include "platform/PageGraphics.h"
+
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace platform {
+
+ListboxPrintAll::ListboxPrintAll()
+    : lineColor(221, 221, 221)
+    , TextColor(0, 0, 0)
+    , backColor(245, 245, 245)
+{
+}
+
+void ListboxPrintAll::print(const ListBox& list, bool fit)
+{
+    // A new page setup starts from the printer's own paper and margins.
+    PageSetup setup;
+    setup.layout = QPrinter(QPrinter::HighResolution).pageLayout();
+    if (!interaction().runPageSetup(setup))
+        return;
+    const std::unique_ptr<QPrinter> printer = interaction().runPrintDialog(&setup);
+    if (!printer)
+        return;
+    PrinterPageGraphics page(*printer);
+    if (page.isActive())
+        print(list, fit, page);
+}
+
+void ListboxPrintAll::print(const ListBox& list, bool fit, PageGraphics& g)
+{
+    std::vector<int> columnPositions;
+    source = &list;
+    const int columns = list.columnCount();
+    float scale = 1;
+    if (fit) {
+        int total = 0;
+        for (int column = 0; column < columns; ++column)
+            total += list.columnWidthActual(column);
+        // Columns with no width at all have nothing to scale.
+        if (total > 0)
+            scale = float(double(g.width()) / double(total));
+    }
+    int y = printHeaders(0, g, scale, columnPositions) + 3;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        int tallest = 0;
+        for (int column = 0; column < columns; ++column) {
+            int height = 0;
+            printCell(row, column, g, columnPositions[size_t(column)], y,
+                      int(float(list.columnWidthActual(column)) * scale), height);
+            tallest = std::max(tallest, height);
+        }
+        y += tallest + 2;
+        // A new page only for a further row whose first line would not fit:
+        // the last row never leaves a page of headings alone behind it.
+        if (row + 1 < list.rowCount() && g.height() < y + g.textAscent()) {
+            printColumnRules(g, columnPositions);
+            g.nextPage();
+            y = printHeaders(0, g, scale, columnPositions) + 3;
+        }
+    }
+    printColumnRules(g, columnPositions);
+}
+
+void ListboxPrintAll::useListFont(PageGraphics& g) const
+{
+    const QFont font = source->font();
+    g.textFont = font.family();
+    g.textSize = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF());
+}
+
+int ListboxPrintAll::printHeaders(int firstColumn, PageGraphics& g, float scale, std::vector<int>& columnPositions)
+{
+    columnPositions.clear();
+    useListFont(g);
+    // The headings print alike on every page, whatever the last cell set.
+    g.bold = g.italic = g.underline = false;
+    g.foreColor = TextColor;
+    // A list without headings still needs its columns' places for the rows.
+    const bool headings = source->hasHeading();
+    int x = 0;
+    int rowHeight = 0;
+    for (int column = firstColumn; column < source->columnCount(); ++column) {
+        const int width = int(float(source->columnWidthActual(column)) * scale);
+        if (headings) {
+            const QString text = source->heading(column);
+            rowHeight = std::max({rowHeight, g.textHeight(text, width), g.textHeight()});
+            const double textWidth = g.textWidth(text);
+            const int inset = textWidth < width ? int(width / 2.0 - textWidth / 2.0) : 3;
+            g.drawText(text, x + inset, g.textAscent(), width);
+        }
+        columnPositions.push_back(x);
+        x += width;
+    }
+    if (!headings)
+        return 0;
+    g.foreColor = lineColor;
+    g.drawLine(0, rowHeight, g.width(), rowHeight);
+    g.foreColor = TextColor;
+    return rowHeight;
+}
+
+void ListboxPrintAll::printCell(int row, int column, PageGraphics& g, int x, int y, int width, int& height)
+{
+    const QString text = source->cell(row, column);
+    useListFont(g);
+    g.bold = source->cellBold(row, column);
+    g.italic = source->cellItalic(row, column);
+    g.underline = source->cellUnderline(row, column);
+    height = std::max(g.textHeight(text, width), g.textHeight());
+    if (row % 2 == 0) {
+        g.foreColor = backColor;
+        g.fillRect(x, y, width, height);
+    }
+    g.foreColor = TextColor;
+    const int textWidth = int(g.textWidth(text));
+    int left = x + 3;
+    switch (source->columnAlignment(column)) {
+    case ListBox::AlignCenter:
+        left = int(x + (width - textWidth) / 2.0);
+        break;
+    case ListBox::AlignRight:
+        left = x + width - textWidth - 3;
+        break;
+    default:
+        break;
+    }
+    if (left < x)
+        left = x + 3;
+    g.drawText(text, left, y + g.textAscent(), width);
+}
+
+void ListboxPrintAll::printColumnRules(PageGraphics& g, const std::vector<int>& columnPositions)
+{
+    for (const int x : columnPositions) {
+        g.foreColor = lineColor;
+        g.drawLine(x, 0, x, g.height());
+        g.foreColor = TextColor;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,266 @@
+#include "platform/ListBox.h"
+#include "platform/ListboxPrintAll.h"
+
+#include "support/PdfFiles.h"
+#include "support/Printers.h"
+#include "support/RecordingPage.h"
+#include "support/ScriptedInteraction.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testsupport::PageOperation;
+using testsupport::RecordingPage;
+using testsupport::scripted;
+
+namespace {
+// On the recording page at size 10 a line is 10 high, its ascent 7, and
+// every character 5 wide.
+struct Schedule {
+    platform::ListBox list{3};
+
+    explicit Schedule(const QString& widths = QStringLiteral("100,50,150"))
+    {
+        QFont font = list.font();
+        font.setPixelSize(10);
+        list.setFont(font);
+        list.setHeading(0, QStringLiteral("Medication"));
+        list.setHeading(1, QStringLiteral("Dosage"));
+        list.setHeading(2, QStringLiteral("Schedule"));
+        list.setColumnWidths(widths);
+    }
+
+    void add(const QString& medication, const QString& dosage, const QString& schedule)
+    {
+        list.addRowCells({medication, dosage, schedule});
+    }
+
+    RecordingPage printed(bool fit, int width = 600, int height = 800)
+    {
+        RecordingPage page(width, height);
+        platform::ListboxPrintAll().print(list, fit, page);
+        return page;
+    }
+};
+
+const PageOperation* textNamed(const RecordingPage& page, const QString& text, int pageNumber = 1)
+{
+    for (const PageOperation& operation : page.operations)
+        if (operation.kind == PageOperation::Text && operation.text == text && operation.page == pageNumber)
+            return &operation;
+    return nullptr;
+}
+
+// The vertical rules of one page, by their x.
+std::vector<int> rulesOfPage(const RecordingPage& page, int number)
+{
+    std::vector<int> rules;
+    for (const PageOperation& line : page.of(PageOperation::Line))
+        if (line.page == number && line.x == line.x2) {
+            EXPECT_EQ(line.y, 0);
+            EXPECT_EQ(line.y2, page.height());
+            EXPECT_EQ(line.color, QColor(221, 221, 221));
+            rules.push_back(line.x);
+        }
+    return rules;
+}
+} // namespace
+
+TEST(ListboxPrintAll, FittedColumnsFillThePageWidth)
+{
+    Schedule schedule;
+    schedule.add(QStringLiteral("Insulin"), QStringLiteral("10 u"), QStringLiteral("before breakfast"));
+    schedule.add(QStringLiteral("Metformin"), QStringLiteral("500 mg"), QStringLiteral("with supper"));
+    const RecordingPage page = schedule.printed(true);
+
+    // Scale 2: widths 200, 100 and 300 at 0, 200 and 300; no rule at 600.
+    EXPECT_EQ(rulesOfPage(page, 1), (std::vector<int>{0, 200, 300}));
+    // Headings narrower than their columns stand centred, on the baseline of the first line.
+    const struct { const char* text; int x; int wrap; } headings[] = {
+        {"Medication", 75, 200}, {"Dosage", 235, 100}, {"Schedule", 430, 300},
+    };
+    for (const auto& heading : headings) {
+        const PageOperation* drawn = textNamed(page, QString::fromLatin1(heading.text));
+        ASSERT_TRUE(drawn) << heading.text;
+        EXPECT_EQ(drawn->x, heading.x) << heading.text;
+        EXPECT_EQ(drawn->y, 7) << heading.text;
+        EXPECT_EQ(drawn->width, heading.wrap) << heading.text;
+        EXPECT_FALSE(drawn->bold || drawn->italic || drawn->underline);
+    }
+    // The rule under the headings runs across the page at the heading row's height.
+    const auto lines = page.of(PageOperation::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().x, 0);
+    EXPECT_EQ(lines.front().y, 10);
+    EXPECT_EQ(lines.front().x2, 600);
+    EXPECT_EQ(lines.front().y2, 10);
+
+    // The first row 3 below the headings, the next 2 below it; cells 3 into their columns.
+    EXPECT_EQ(textNamed(page, QStringLiteral("Insulin"))->x, 3);
+    EXPECT_EQ(textNamed(page, QStringLiteral("Insulin"))->y, 13 + 7);
+    EXPECT_EQ(textNamed(page, QStringLiteral("10 u"))->x, 203);
+    EXPECT_EQ(textNamed(page, QStringLiteral("before breakfast"))->x, 303);
+    EXPECT_EQ(textNamed(page, QStringLiteral("before breakfast"))->width, 300);
+    EXPECT_EQ(textNamed(page, QStringLiteral("Metformin"))->y, 25 + 7);
+
+    // Only the first row is shaded, each cell over its own column.
+    const auto shades = page.of(PageOperation::FillRect);
+    ASSERT_EQ(shades.size(), 3u);
+    const QRect expected[] = {{0, 13, 200, 10}, {200, 13, 100, 10}, {300, 13, 300, 10}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(QRect(shades[i].x, shades[i].y, shades[i].width, shades[i].height), expected[i]);
+        EXPECT_EQ(shades[i].color, QColor(245, 245, 245));
+    }
+    EXPECT_EQ(page.pages, 1);
+}
+
+TEST(ListboxPrintAll, UnfittedColumnsKeepTheirWidthsAndRunPastThePage)
+{
+    Schedule schedule(QStringLiteral("300,200,250"));
+    schedule.add(QStringLiteral("Insulin"), QStringLiteral("10 u"), QStringLiteral("at night"));
+    const RecordingPage page = schedule.printed(false);
+    EXPECT_EQ(rulesOfPage(page, 1), (std::vector<int>{0, 300, 500}));
+    EXPECT_EQ(textNamed(page, QStringLiteral("at night"))->x, 503);
+    EXPECT_EQ(textNamed(page, QStringLiteral("at night"))->width, 250);
+}
+
+TEST(ListboxPrintAll, CellsStandByTheirColumnsAlignment)
+{
+    Schedule schedule;
+    schedule.list.setHeading(1, QStringLiteral("Dose123456"));
+    schedule.list.setColumnAlignment(1, platform::ListBox::AlignRight);
+    schedule.list.setColumnAlignment(2, platform::ListBox::AlignCenter);
+    schedule.add(QStringLiteral("a"), QStringLiteral("10 u"), QStringLiteral("daily"));
+    schedule.add(QStringLiteral("b"), QStringLiteral("1000 units"), QString(31, u'x'));
+    const RecordingPage page = schedule.printed(false);
+
+    // A heading as wide as its column starts 3 into it.
+    EXPECT_EQ(textNamed(page, QStringLiteral("Dose123456"))->x, 103);
+    // Right: ends 3 before the edge, or starts 3 in when too wide.
+    EXPECT_EQ(textNamed(page, QStringLiteral("10 u"))->x, 100 + 50 - 20 - 3);
+    EXPECT_EQ(textNamed(page, QStringLiteral("1000 units"))->x, 103);
+    // Centred: 150 + (150 - 25) / 2, or 3 in when too wide to centre.
+    EXPECT_EQ(textNamed(page, QStringLiteral("daily"))->x, 212);
+    EXPECT_EQ(textNamed(page, QString(31, u'x'))->x, 153);
+}
+
+TEST(ListboxPrintAll, WrappedCellsMakeTheRowAsTallAsTheTallest)
+{
+    Schedule schedule;
+    // 32 characters in a column 100 wide: two lines of at most 20.
+    schedule.add(QStringLiteral("take with plenty of water please"), QStringLiteral("10 u"), QStringLiteral("x"));
+    schedule.add(QStringLiteral("next"), QString(), QString());
+    schedule.add(QStringLiteral("third"), QString(), QString());
+    const RecordingPage page = schedule.printed(false);
+    EXPECT_EQ(textNamed(page, QStringLiteral("next"))->y, 13 + 20 + 2 + 7);
+    // Each cell's shading has its own height; the second row has none.
+    const auto shades = page.of(PageOperation::FillRect);
+    ASSERT_EQ(shades.size(), 6u);
+    EXPECT_EQ(shades[0].height, 20);
+    EXPECT_EQ(shades[1].height, 10);
+    EXPECT_EQ(shades[2].height, 10);
+    EXPECT_EQ(shades[3].y, 13 + 20 + 2 + 10 + 2);
+}
+
+TEST(ListboxPrintAll, PagesBreakBeforeARowThatWouldNotFitAndRepeatTheHeadings)
+{
+    // Rows at 13, 25, 37 and 49 on a page 60 high; after the fourth the next
+    // row's first line (61 + 7) would not fit.
+    Schedule schedule;
+    for (int i = 0; i < 6; ++i)
+        schedule.add(QStringLiteral("row%1").arg(i), QString(), QString());
+    schedule.list.setCellUnderline(3, 0, true);
+    const RecordingPage page = schedule.printed(true, 600, 60);
+    ASSERT_EQ(page.pages, 2);
+    EXPECT_EQ(textNamed(page, QStringLiteral("row3"), 1)->y, 49 + 7);
+    EXPECT_TRUE(textNamed(page, QStringLiteral("row3"), 1)->underline);
+    EXPECT_EQ(textNamed(page, QStringLiteral("row4"), 2)->y, 13 + 7);
+    for (int number = 1; number <= 2; ++number) {
+        ASSERT_TRUE(textNamed(page, QStringLiteral("Medication"), number));
+        EXPECT_FALSE(textNamed(page, QStringLiteral("Medication"), number)->underline);
+        EXPECT_EQ(rulesOfPage(page, number), (std::vector<int>{0, 200, 300}));
+    }
+    // The rules of a page are drawn before it ends.
+    const auto newPage = std::find_if(page.operations.begin(), page.operations.end(),
+                                      [](const PageOperation& o) { return o.kind == PageOperation::NewPage; });
+    EXPECT_EQ(std::prev(newPage)->kind, PageOperation::Line);
+    // Row 4 is even: shaded on its new page.
+    EXPECT_EQ(page.of(PageOperation::FillRect).size(), 9u);
+    EXPECT_EQ(page.of(PageOperation::FillRect)[6].page, 2);
+
+    // When the last row fills the page, no page of headings alone follows.
+    Schedule exact;
+    for (int i = 0; i < 4; ++i)
+        exact.add(QStringLiteral("row%1").arg(i), QString(), QString());
+    EXPECT_EQ(exact.printed(true, 600, 60).pages, 1);
+}
+
+TEST(ListboxPrintAll, EachCellPrintsInItsOwnStyle)
+{
+    Schedule schedule;
+    schedule.add(QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("plain"));
+    schedule.add(QStringLiteral("plain2"), QStringLiteral("plain3"), QStringLiteral("underlined"));
+    schedule.list.setCellBold(0, 0, true);
+    schedule.list.setCellItalic(0, 1, true);
+    schedule.list.setCellUnderline(1, 2, true);
+    const RecordingPage page = schedule.printed(true);
+    const struct { const char* text; bool bold, italic, underline; } cells[] = {
+        {"bold", true, false, false}, {"italic", false, true, false}, {"plain", false, false, false},
+        {"plain2", false, false, false}, {"underlined", false, false, true},
+    };
+    for (const auto& cell : cells) {
+        const PageOperation* drawn = textNamed(page, QString::fromLatin1(cell.text));
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->bold, cell.bold) << cell.text;
+        EXPECT_EQ(drawn->italic, cell.italic) << cell.text;
+        EXPECT_EQ(drawn->underline, cell.underline) << cell.text;
+        EXPECT_EQ(drawn->color, QColor(0, 0, 0));
+        EXPECT_EQ(drawn->size, 10);
+    }
+}
+
+TEST(ListboxPrintAll, PrintsThroughItsOwnDialogsIntoAPdf)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("schedule.pdf"));
+    Schedule schedule;
+    schedule.add(QStringLiteral("Insulin"), QStringLiteral("10 u"), QStringLiteral("before breakfast"));
+    schedule.add(QStringLiteral("Metformin"), QStringLiteral("500 mg"), QStringLiteral("with supper"));
+
+    // Cancelling either dialog prints nothing.
+    platform::ListboxPrintAll().print(schedule.list, true);
+    EXPECT_EQ(scripted().pageSetupRuns, 1);
+    EXPECT_EQ(scripted().printDialogRuns, 0);
+    scripted().nextPageSetupAnswers.push_back(true);
+    platform::ListboxPrintAll().print(schedule.list, true);
+    EXPECT_EQ(scripted().printDialogRuns, 1);
+
+    scripted().nextPageSetupAnswers.push_back(true);
+    scripted().nextPrintFiles.push_back(pdf);
+    platform::ListboxPrintAll().print(schedule.list, true);
+    ASSERT_EQ(scripted().printDialogRuns, 2);
+    ASSERT_TRUE(scripted().printDialogSetups[1].has_value());
+    ASSERT_EQ(testsupport::pdfPageCount(pdf), 1);
+    const QString text = testsupport::pdfText(pdf);
+    for (const char* expected : {"Medication", "Dosage", "Schedule", "Insulin", "10 u", "before breakfast",
+                                 "Metformin", "500 mg", "with supper"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+
+    // The columns fill the printable width: the third starts halfway across.
+    const QRectF printable = scripted().printDialogSetups[1]->layout.paintRect(QPageLayout::Point);
+    int found = 0;
+    for (const auto& word : testsupport::pdfWords(pdf, 1)) {
+        if (word.text == u"Insulin") {
+            EXPECT_NEAR(word.xMin, printable.left() + 3, 1.5);
+            ++found;
+        }
+        if (word.text == u"before") {
+            EXPECT_NEAR(word.xMin, printable.left() + int(printable.width()) / 2 + 3, 1.5);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 2);
+}
