@@ -207,6 +207,10 @@ void ListBox::removeRows(std::vector<int> rows)
     // reports it.
     removingRows_ = true;
     model_->removeRows(rows);
+    // A removed selection leaves no row selected, though the view of a
+    // single-selection list would select a neighbour.
+    if (selectionRemoved && selectionMode() == QAbstractItemView::SingleSelection)
+        setListIndex(-1);
     removingRows_ = false;
     if (selectionRemoved && onChange)
         onChange();
