@@ -4,6 +4,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 QFont systemFont()
@@ -27,11 +28,8 @@ void EditHeadings::Layout()
     resize(784, 213);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    // A sheet drops from its parent's title bar: centred over the main window, at its top.
-    if (Window1::hasInstance()) {
-        const QRect parent = Window1::instance().geometry();
-        move(parent.x() + (parent.width() - width()) / 2, parent.y());
-    }
+    if (Window1::hasInstance())
+        platform::placeAsSheet(*this, Window1::instance());
 }
 
 void EditHeadings::CreateControls()

@@ -121,8 +121,9 @@ public:
     void AutoButton13_Action();
     void AutoButton14_Action();
     void AutoButton15_Action();
-    void PrintLog(QPlainTextEdit& area);
-    void SaveToDisk(QPlainTextEdit& area, const QString& prompt);
+    // Shared with the logs window's three logs.
+    static void PrintLog(QPlainTextEdit& area);
+    static void SaveToDisk(QPlainTextEdit& area, const QString& prompt);
 
     void Toolbar11_Action(QAction& item);
 

@@ -1,17 +1,28 @@
-// The main window's toolbar. Only the headings editor is reached from here
-// so far; the other items are dispatched once their windows exist.
+// The main window's toolbar: each item shows the window it names.
 #include "mainwindow/Window1.h"
 
 #include "averages/EditHeadings.h"
+#include "records/InfoWindow.h"
+#include "records/logsWindow.h"
 
 #include <QAction>
 
+namespace {
+void bringUp(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+} // namespace
+
 void Window1::Toolbar11_Action(QAction& item)
 {
-    if (item.objectName() == u"HeadingsBtn") {
-        EditHeadings& editor = EditHeadings::instance();
-        editor.show();
-        editor.raise();
-        editor.activateWindow();
-    }
+    const QString name = item.objectName();
+    if (name == u"HeadingsBtn")
+        bringUp(EditHeadings::instance());
+    else if (name == u"LogsBtn")
+        bringUp(logsWindow::instance());
+    else if (name == u"TeamMedBtn")
+        bringUp(InfoWindow::instance());
 }

@@ -16,4 +16,10 @@ void centreOnMainScreen(QWidget& window)
     window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
+void placeAsSheet(QWidget& sheet, const QWidget& parent)
+{
+    const QRect frame = parent.geometry();
+    sheet.move(frame.x() + (frame.width() - sheet.width()) / 2, frame.y());
+}
+
 } // namespace platform
