@@ -38,6 +38,19 @@ AutoButton::AutoButton(QWidget* parent)
 {
 }
 
+AutoButton* AutoButton::create(QWidget* parent, const QString& name, const QRect& geometry, const QString& picture,
+                               int buttonType, bool enabled)
+{
+    auto* button = new AutoButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setBackdrop(platform::Pictures::fromResources(picture));
+    button->ButtonType = buttonType;
+    button->setButtonEnabled(enabled);
+    button->Event_Open();
+    return button;
+}
+
 void AutoButton::raiseEvent(const std::function<void()>& event) const
 {
     if (event)

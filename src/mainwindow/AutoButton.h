@@ -16,6 +16,11 @@ class AutoButton : public platform::Canvas {
 public:
     explicit AutoButton(QWidget* parent = nullptr);
 
+    // A button as a window's layout gives it: named and placed, showing a
+    // picture of the bundle, of a button type, enabled or not; then opened.
+    static AutoButton* create(QWidget* parent, const QString& name, const QRect& geometry, const QString& picture,
+                              int buttonType = 0, bool enabled = true);
+
     platform::PictureRef enabledIcon;
     platform::PictureRef pressedIcon;
     platform::PictureRef disabledIcon;

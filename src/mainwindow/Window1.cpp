@@ -90,14 +90,8 @@ QFrame* Window1::separator(int number, QWidget* parent, const QRect& geometry)
 AutoButton* Window1::journalButton(const QString& name, const QRect& geometry, const QString& picture,
                                    const QString& helpTag)
 {
-    auto* button = new AutoButton(content_);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setBackdrop(platform::Pictures::fromResources(picture));
+    AutoButton* button = AutoButton::create(content_, name, geometry, picture);
     button->setToolTip(helpTag);
-    button->ButtonType = 0;
-    button->Toggle = false;
-    button->Event_Open();
     return button;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/ListboxPrintAll.h"
-#include "platform/Picture.h"
 #include "platform/TextFile.h"
 #include "platform/WindowPlacement.h"
 
@@ -128,19 +127,6 @@ QLineEdit* InfoWindow::field(const QString& name, const QRect& geometry)
     return created;
 }
 
-AutoButton* InfoWindow::button(const QString& name, const QRect& geometry, int type, const QString& picture,
-                               bool enabled)
-{
-    auto* created = new AutoButton(this);
-    created->setObjectName(name);
-    created->setGeometry(geometry);
-    created->setBackdrop(platform::Pictures::fromResources(picture));
-    created->ButtonType = type;
-    created->setButtonEnabled(enabled);
-    created->Event_Open();
-    return created;
-}
-
 platform::ListBox* InfoWindow::list(const QString& name, int columns, const QRect& geometry)
 {
     auto* created = new platform::ListBox(columns, this);
@@ -175,8 +161,10 @@ void InfoWindow::_CreateControls0()
     editField4_ = field(QStringLiteral("EditField4"), {260, 167, 193, 22});
     staticText4_ = label(QStringLiteral("StaticText4"), {260, 192, 100, 20}, QStringLiteral("Address"));
 
-    autoButton1_ = button(QStringLiteral("AutoButton1"), {43, 293, 42, 26}, 1, QStringLiteral("AddButton.tif"), true);
-    autoButton2_ = button(QStringLiteral("AutoButton2"), {85, 293, 42, 26}, 2, QStringLiteral("RemoveButton.tif"), false);
+    autoButton1_ = AutoButton::create(this, QStringLiteral("AutoButton1"), {43, 293, 42, 26},
+                                      QStringLiteral("AddButton.tif"), 1);
+    autoButton2_ = AutoButton::create(this, QStringLiteral("AutoButton2"), {85, 293, 42, 26},
+                                      QStringLiteral("RemoveButton.tif"), 2, false);
     tabPanel1_->place(0, *autoButton1_);
     tabPanel1_->place(0, *autoButton2_);
 
@@ -200,10 +188,12 @@ void InfoWindow::_CreateControls1()
     tabPanel1_->place(0, *editField5_);
     setContactFieldsEnabled(false);
 
-    canvas1_ = button(QStringLiteral("Canvas1"), {435, 283, 42, 37}, 0, QStringLiteral("printItem3.tif"), true);
-    canvas2_ = button(QStringLiteral("Canvas2"), {455, 167, 24, 22}, 0, QStringLiteral("emailIcon.tiff"), true);
-    autoButton4_ = button(QStringLiteral("AutoButton4"), {85, 283, 43, 26}, 2, QStringLiteral("RemoveButton.tif"), false);
-    autoButton3_ = button(QStringLiteral("AutoButton3"), {43, 283, 43, 26}, 1, QStringLiteral("AddButton.tif"), true);
+    canvas1_ = AutoButton::create(this, QStringLiteral("Canvas1"), {435, 283, 42, 37}, QStringLiteral("printItem3.tif"));
+    canvas2_ = AutoButton::create(this, QStringLiteral("Canvas2"), {455, 167, 24, 22}, QStringLiteral("emailIcon.tiff"));
+    autoButton4_ = AutoButton::create(this, QStringLiteral("AutoButton4"), {85, 283, 43, 26},
+                                      QStringLiteral("RemoveButton.tif"), 2, false);
+    autoButton3_ = AutoButton::create(this, QStringLiteral("AutoButton3"), {43, 283, 43, 26},
+                                      QStringLiteral("AddButton.tif"), 1);
     tabPanel1_->place(1, *canvas1_);
     tabPanel1_->place(0, *canvas2_);
     tabPanel1_->place(1, *autoButton4_);

@@ -80,7 +80,6 @@ private:
     void _CreateControls1();
     QLabel* label(const QString& name, const QRect& geometry, const QString& text);
     QLineEdit* field(const QString& name, const QRect& geometry);
-    AutoButton* button(const QString& name, const QRect& geometry, int type, const QString& picture, bool enabled);
     platform::ListBox* list(const QString& name, int columns, const QRect& geometry);
     void setContactFieldsEnabled(bool enabled);
     void setContactFields(const QString& name, const QString& phone, const QString& email, const QString& address);

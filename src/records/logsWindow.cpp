@@ -6,7 +6,6 @@
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
 #include "platform/Fonts.h"
-#include "platform/Picture.h"
 #include "platform/WindowPlacement.h"
 
 #include <QFileInfo>
@@ -59,13 +58,8 @@ QPlainTextEdit* logsWindow::area(const QString& name, int tab)
 AutoButton* logsWindow::button(const QString& name, const QRect& geometry, const QString& picture,
                                const QString& helpTag)
 {
-    auto* created = new AutoButton(this);
-    created->setObjectName(name);
-    created->setGeometry(geometry);
-    created->setBackdrop(platform::Pictures::fromResources(picture));
+    AutoButton* created = AutoButton::create(this, name, geometry, picture);
     created->setToolTip(helpTag);
-    created->ButtonType = 0;
-    created->Event_Open();
     return created;
 }
 
