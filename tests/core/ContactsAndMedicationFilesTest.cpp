@@ -1,7 +1,5 @@
 #include "core/ContactsAndMedicationFiles.h"
 
-#include "support/Printers.h"
-
 #include <gtest/gtest.h>
 
 namespace Files = ContactsAndMedicationFiles;
