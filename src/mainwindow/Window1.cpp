@@ -296,7 +296,9 @@ void Window1::Event_Open()
     getData();
     getLogs();
     doSortColumns();
-    VersionCheck::doVersionCheck(Site::versionFile());
+    // A build that names no site of its maker has no version file to ask for.
+    if (Site::isKnown())
+        VersionCheck::doVersionCheck(Site::versionFile());
     doColWidth();
     if (windowTop() < 50)
         setWindowTop(50);

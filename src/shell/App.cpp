@@ -137,7 +137,8 @@ void App::Event_Deactivate()
 
 bool App::HelpUsersGuide_Action()
 {
-    platform::interaction().openUrl(QUrl(Site::usersGuide()));
+    if (Site::isKnown())
+        platform::interaction().openUrl(QUrl(Site::usersGuide()));
     return false;
 }
 
@@ -164,7 +165,8 @@ bool App::FileExportData_Action()
 
 bool App::HelpSupportForum_Action()
 {
-    platform::interaction().openUrl(QUrl(Site::supportForum()));
+    if (Site::isKnown())
+        platform::interaction().openUrl(QUrl(Site::supportForum()));
     return false;
 }
 

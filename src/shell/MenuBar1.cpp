@@ -1,5 +1,7 @@
 #include "shell/MenuBar1.h"
 
+#include "shell/Site.h"
+
 namespace {
 MenuBar1* theMenuBar = nullptr;
 } // namespace
@@ -68,7 +70,9 @@ void MenuBar1::Untitled1()
 
 void MenuBar1::Untitled2()
 {
+    // Both items open pages of the maker's site: without one they stay disabled.
+    const bool site = Site::isKnown();
     QMenu* help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help"));
-    addItem(help, QStringLiteral("HelpUsersGuide"), QStringLiteral("User's Guide"), QStringLiteral("Cmd+?"), true, Kind::Plain);
-    addItem(help, QStringLiteral("HelpSupportForum"), QStringLiteral("Support"), {}, true, Kind::Plain);
+    addItem(help, QStringLiteral("HelpUsersGuide"), QStringLiteral("User's Guide"), QStringLiteral("Cmd+?"), site, Kind::Plain);
+    addItem(help, QStringLiteral("HelpSupportForum"), QStringLiteral("Support"), {}, site, Kind::Plain);
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/Window1.h"
 #include "shell/AboutWindow.h"
 #include "shell/App.h"
+#include "shell/MenuBar1.h"
 #include "shell/Site.h"
 
 #include "support/ScriptedInteraction.h"
@@ -8,6 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/MenuCommands.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QTest>
@@ -81,15 +83,31 @@ TEST(App, AboutTwiceLeavesOneAboutBox)
     EXPECT_NE(&AboutWindow::instance(), nullptr);
 }
 
-TEST(App, HelpItemsOpenTheMakersPages)
+TEST(App, HelpItemsOpenTheMakersPagesWhenTheBuildNamesItsSite)
+{
+    Site::setAddress(QStringLiteral("https://www.quillbook.test/"));
+    App::instance();
+    MenuBar1& bar = MenuBar1::instance();
+    bar.updateMenuItems(nullptr);
+    EXPECT_TRUE(bar.item("HelpUsersGuide")->isEnabled());
+    EXPECT_TRUE(bar.item("HelpSupportForum")->isEnabled());
+    bar.item("HelpUsersGuide")->trigger();
+    bar.item("HelpSupportForum")->trigger();
+    ASSERT_EQ(scripted().openedUrls.size(), 2u);
+    EXPECT_EQ(scripted().openedUrls[0], QUrl("https://www.quillbook.test/docs/QuillbookGuide.pdf"));
+    EXPECT_TRUE(scripted().openedUrls[1].toString().startsWith("https://www.quillbook.test/"));
+}
+
+TEST(App, WithoutASiteTheHelpItemsAreDisabledAndOpenNothing)
 {
     App::instance();
+    MenuBar1& bar = MenuBar1::instance();
+    bar.updateMenuItems(nullptr);
+    EXPECT_FALSE(bar.item("HelpUsersGuide")->isEnabled());
+    EXPECT_FALSE(bar.item("HelpSupportForum")->isEnabled());
     platform::menuCommands().dispatch("HelpUsersGuide", nullptr);
-    platform::menuCommands().dispatch("helpsupportforum", nullptr);
-    ASSERT_EQ(scripted().openedUrls.size(), 2u);
-    EXPECT_EQ(scripted().openedUrls[0].toString(), Site::kAddress + "/docs/QuillbookGuide.pdf");
-    EXPECT_EQ(scripted().openedUrls[0].scheme(), "https");
-    EXPECT_TRUE(scripted().openedUrls[1].toString().startsWith(Site::kAddress));
+    platform::menuCommands().dispatch("HelpSupportForum", nullptr);
+    EXPECT_TRUE(scripted().openedUrls.empty());
 }
 
 TEST(App, QuitDuringTheHiddenStartStillClosesAndSavesTheMainWindow)

@@ -26,8 +26,9 @@ TEST(MenuBar, MenusItemsTextsShortcutsAndFlags)
         {"FilePreferences", "Preferences", "Ctrl+,", true}, {"EditUndo", "&Undo", "Ctrl+Z", true},
         {"UntitledMenu1", "", "", true}, {"EditCut", "Cu&t", "Ctrl+X", true}, {"EditCopy", "&Copy", "Ctrl+C", true},
         {"EditPaste", "&Paste", "Ctrl+V", true}, {"EditClear", "&Delete", "", true}, {"UntitledMenu0", "", "", true},
-        {"EditSelectAll", "Select &All", "Ctrl+A", true}, {"HelpUsersGuide", "User's Guide", "Ctrl+?", true},
-        {"HelpSupportForum", "Support", "", true},
+        {"EditSelectAll", "Select &All", "Ctrl+A", true},
+        // Both open pages of the maker's site, which a test names only where it needs one.
+        {"HelpUsersGuide", "User's Guide", "Ctrl+?", false}, {"HelpSupportForum", "Support", "", false},
     };
     QStringList expectedNames;
     for (const auto& item : items) {

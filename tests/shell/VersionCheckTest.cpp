@@ -292,8 +292,7 @@ TEST_F(VersionCheckTest, ANewCheckAbandonsTheOneStillRunning)
 
 TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteWhenItOpens)
 {
-    EXPECT_TRUE(Site::versionFile().startsWith(QStringLiteral("https://")));
-    EXPECT_TRUE(Site::versionFile().endsWith(QStringLiteral("/VersionInfo/QuillbookVersion.txt")));
+    Site::setAddress(QStringLiteral("https://www.quillbook.test"));
     // Start from a main window not yet made, also when the tests share one process.
     if (Window1::hasInstance())
         delete &Window1::instance();
@@ -301,10 +300,27 @@ TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteWhenItOpens)
     scripted().reset();
     Window1& window = Window1::instance();
     EXPECT_TRUE(window.VersionCheckSocket1().isRunning());
-    EXPECT_EQ(testsupport::localNetwork().requests, QList<QUrl>{QUrl(Site::versionFile())});
+    EXPECT_EQ(testsupport::localNetwork().requests,
+              QList<QUrl>{QUrl("https://www.quillbook.test/VersionInfo/QuillbookVersion.txt")});
     // The stand-in site names our own version: the check ends without a word.
     ASSERT_TRUE(waitUntilCheckEnded());
     EXPECT_EQ(VersionCheck::theVersionString, Version::ownVersion());
+    EXPECT_TRUE(scripted().messages.isEmpty());
+    EXPECT_TRUE(scripted().modalWindows.empty());
+}
+
+// A build that names no site asks nothing and says nothing at start.
+TEST(VersionCheckAtStart, WithoutASiteTheMainWindowChecksNothing)
+{
+    ASSERT_FALSE(Site::isKnown());
+    if (Window1::hasInstance())
+        delete &Window1::instance();
+    testsupport::localNetwork().requests.clear();
+    scripted().reset();
+    Window1& window = Window1::instance();
+    EXPECT_FALSE(window.VersionCheckSocket1().isRunning());
+    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::localNetwork().requests.isEmpty());
     EXPECT_TRUE(scripted().messages.isEmpty());
     EXPECT_TRUE(scripted().modalWindows.empty());
 }

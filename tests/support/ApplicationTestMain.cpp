@@ -3,6 +3,7 @@
 // a new start of the program.
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "shell/Site.h"
 #include "shell/VersionCheck.h"
 #include "support/WidgetTests.h"
 
@@ -15,10 +16,14 @@ void resetApplication()
         delete &MenuBar1::instance();
     VersionCheck::theAppName.clear();
     VersionCheck::theVersionString.clear();
+    // Whatever site the build names, a test starts without one and stands in
+    // its own where it needs one.
+    Site::setAddress({});
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    Site::setAddress({});
     return testsupport::runWidgetTests(argc, argv, resetApplication);
 }
