@@ -132,6 +132,9 @@ void Window1::_CreateControls0()
     listBox1_->setGeometry(0, 25, 746, 259);
     listBox1_->setFont(listFont());
     listBox1_->horizontalHeader()->setFont(listFont());
+    // The heading row is as high as a row, so sixteen days fit the list
+    // without a scroll bar, as the column widths expect.
+    listBox1_->horizontalHeader()->setFixedHeight(kRowHeight);
     listBox1_->setMultipleSelection(true);
     listBox1_->setHeading(DayTableColumns::kDate, QStringLiteral("Date"));
     listBox1_->setColumnWidths(QStringLiteral("82,72,72,72,72,72,72,72,72,72"));
@@ -259,6 +262,10 @@ void Window1::setContentGeometry(int left, int top, int width, int height)
     const int chromeHeight = geometry().height() - content_->height();
     width = std::clamp(width, kContentWidth, kContentWidth);
     height = std::clamp(height, kContentHeight, kMaximumHeight);
+    // The limits go on the window itself, so the window manager sees a fixed
+    // width and offers no way to widen or maximise it sideways.
+    setMinimumWidth(kContentWidth + chromeWidth);
+    setMaximumSize(kContentWidth + chromeWidth, kMaximumHeight + chromeHeight);
     setGeometry(left, top, width + chromeWidth, height + chromeHeight);
     // A hidden window lays out its content only when shown; do it now, so the
     // size just set reads back at once (the open handler restores the frame

@@ -29,6 +29,9 @@ public:
     Window1();
     ~Window1() override;
 
+    // The day table's rows and its heading row are this many pixels high.
+    static constexpr int kRowHeight = 15;
+
     // Filled by the day-table reports from one day's details file.
     QString theMeds;
     QString theExercises;

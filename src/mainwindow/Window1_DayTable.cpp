@@ -18,8 +18,6 @@
 using namespace DayTableColumns;
 
 namespace {
-const int kRowHeight = 15;
-
 const platform::ListBox::ColumnPair kDateKeyColumns[] = {{kDate, kDateKey}};
 // Every shown column after the date, readings to Weight, with its key.
 constexpr std::array<platform::ListBox::ColumnPair, kWeight> readingKeyColumns()

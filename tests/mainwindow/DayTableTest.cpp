@@ -2,14 +2,18 @@
 #include "mainwindow/DateWindow.h"
 #include "platform/Dates.h"
 
+#include "support/BundlePictures.h"
 #include "support/DayTableFixture.h"
 #include "support/Printers.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testsupport::column;
 using testsupport::fileLine;
@@ -113,13 +117,37 @@ TEST(DayTable, WeightColumnIsWideWhileTheRowsFit)
     for (int day = 1; day <= 16; ++day)
         QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
     EXPECT_EQ(list.columnWidthActual(9), 87);
+    // Sixteen days fit whole: no scroll bar stands over the Weight column.
+    QApplication::processEvents();
+    EXPECT_FALSE(list.verticalScrollBar()->isVisible());
+    EXPECT_GE(list.viewport()->width(), list.columnViewportPosition(9) + 72);
+    EXPECT_EQ(list.rowAt(list.viewport()->height() - 1), -1);
     QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
     EXPECT_EQ(list.columnWidthActual(9), 72);
+    QApplication::processEvents();
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+    EXPECT_GE(list.viewport()->width(), list.columnViewportPosition(9) + 72);
     for (int key = 10; key <= 19; ++key)
         EXPECT_EQ(list.columnWidthActual(key), 0);
     list.setListIndex(0);
     QTest::mouseClick(&window.BevelButton2(), Qt::LeftButton);
     EXPECT_EQ(list.columnWidthActual(9), 87);
+}
+
+// The open handler sets the widths once the day table file is loaded.
+TEST(DayTable, OpeningSetsTheWeightWidthForTheDaysItLoaded)
+{
+    for (const int days : {16, 17}) {
+        QStringList lines;
+        for (int day = 1; day <= days; ++day)
+            lines << fileLine(QStringLiteral("1/%1/26").arg(day), {"6"});
+        testsupport::writeDayTableFile(lines);
+        if (Window1::hasInstance())
+            delete &Window1::instance();
+        Window1& window = testsupport::openMainWindow();
+        ASSERT_EQ(window.ListBox1().rowCount(), days);
+        EXPECT_EQ(window.ListBox1().columnWidthActual(9), days == 16 ? 87 : 72) << days;
+    }
 }
 
 TEST(DayTable, TypingUpdatesKeysAndAveragesAtEveryKeystroke)

@@ -3,10 +3,15 @@
 #include "mainwindow/Window1.h"
 #include "shell/Toolbar1.h"
 
+#include "support/BundlePictures.h"
 #include "support/Printers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +67,15 @@ TEST(Window1Layout, SizeLimitsAndTheResizeRule)
     EXPECT_EQ(window.JournalFld().height(), 101 + 210);
     EXPECT_EQ(window.ListBox1().height(), 259);
     window.setWindowWidth(900);
+    EXPECT_EQ(window.windowWidth(), 746);
+    // The window itself, as the window manager sees it, has a fixed width:
+    // neither dragging its edge nor maximising it widens it.
+    const int frameWidth = window.width();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->minimumWidth(), frameWidth);
+    EXPECT_EQ(window.windowHandle()->maximumWidth(), frameWidth);
+    window.resize(1200, window.height());
+    EXPECT_EQ(window.width(), frameWidth);
     EXPECT_EQ(window.windowWidth(), 746);
     window.setWindowHeight(100);
     EXPECT_EQ(window.windowHeight(), 490);
