@@ -81,3 +81,15 @@ void Window1::showColumnAverages(const std::vector<int>* rows)
         light.setBackdrop(total.sum > 0 ? getLight(platform::numberOf(text)) : nullptr);
     }
 }
+
+// The thresholds may have changed since the averages were computed: each
+// light that shows a band takes the band of its label's text under the
+// thresholds now, so the row agrees with the table's lights above it.
+void Window1::refreshAverageLights()
+{
+    for (int column = kFirstReading; column <= kAverage; ++column) {
+        platform::Canvas& light = Canvas(column + 3);
+        if (light.backdrop())
+            light.setBackdrop(getLight(platform::numberOf(averageLabel(column).text())));
+    }
+}

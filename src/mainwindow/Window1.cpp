@@ -317,6 +317,7 @@ void Window1::Timer1_Action()
 {
     for (int number = 4; number <= 11; ++number)
         Canvas(number).setVisible(Globals::gShowIndicators);
+    refreshAverageLights();
     update();
     listBox1_->viewport()->update();
     Window1::instance().setVisible(true);

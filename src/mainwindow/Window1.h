@@ -151,6 +151,7 @@ public:
     void doSelectedAverages();
     bool checkForSelection();
     platform::PictureRef getLight(double value);
+    void refreshAverageLights();
 
     // The day table file (shell/Window1_DayTableFile.cpp).
     void saveData();

@@ -1,3 +1,4 @@
+#include "averages/IndicatorLights.h"
 #include "averages/PrefsWindow.h"
 #include "core/Globals.h"
 #include "core/PreferencesFile.h"
@@ -9,6 +10,7 @@
 #include "shell/PrefsModule.h"
 
 #include "support/DataFiles.h"
+#include "support/DayTableFixture.h"
 #include "support/Printers.h"
 #include "support/ScriptedInteraction.h"
 #include "support/WidgetTests.h"
@@ -147,11 +149,14 @@ TEST(PrefsWindow, ShowingAThresholdNeverChangesIt)
     }
 }
 
-TEST(PrefsWindow, ThresholdChangeRepaintsTheCellsButKeepsTheAverageLights)
+// The averages row's lights follow a new threshold with the cells above
+// them, so one value never shows two bands.
+TEST(PrefsWindow, ThresholdChangeRepaintsTheCellsAndReBandsTheAverageLights)
 {
+    testsupport::writeDayTableFile({testsupport::fileLine("1/1/26", {"14"})});
     ShownMainWindow main;
-    const platform::PictureRef averageLight = platform::Pictures::fromResources(QStringLiteral("zone2.tiff"), true);
-    main.window.Canvas4().setBackdrop(averageLight);
+    ASSERT_EQ(main.window.Canvas4().backdrop(), IndicatorLights::picture(IndicatorBands::TooHigh));
+    ASSERT_EQ(main.window.Canvas5().backdrop(), nullptr);
     PaintCounter cells(*main.window.ListBox1().viewport());
     QTest::qWait(20);
     const int paintsBefore = cells.paints;
@@ -170,15 +175,19 @@ TEST(PrefsWindow, ThresholdChangeRepaintsTheCellsButKeepsTheAverageLights)
     QTest::qWait(20);
     EXPECT_GT(cells.paints, paintsBefore);
     EXPECT_EQ(main.timerActions, 1);
-    EXPECT_EQ(main.window.Canvas4().backdrop(), averageLight);
+    EXPECT_EQ(main.window.Canvas4().backdrop(), IndicatorLights::picture(IndicatorBands::High));
+    EXPECT_EQ(main.window.Canvas11().backdrop(), IndicatorLights::picture(IndicatorBands::High));
+    EXPECT_EQ(main.window.Canvas5().backdrop(), nullptr);
     EXPECT_TRUE(main.window.Canvas4().isVisible());
+    EXPECT_EQ(main.window.StaticText1().text(), QStringLiteral("14.0"));
 }
 
 TEST(PrefsWindow, LightSwitchHidesAndShowsTheAverageLights)
 {
+    testsupport::writeDayTableFile({testsupport::fileLine("1/1/26", {"14"})});
     ShownMainWindow main;
-    const platform::PictureRef light = platform::Pictures::fromResources(QStringLiteral("over2.tiff"), true);
-    main.window.Canvas11().setBackdrop(light);
+    const platform::PictureRef light = main.window.Canvas11().backdrop();
+    ASSERT_NE(light, nullptr);
     PrefsWindow& preferences = PrefsWindow::instance();
     preferences.show();
 
