@@ -133,8 +133,11 @@ void EditHeadings::PushButton1_Action()
     close();
 }
 
+// Cancel writes nothing: edits the main window never took must not turn up
+// at the next start.
 void EditHeadings::PushButton2_Action()
 {
+    cancelled_ = true;
     close();
 }
 
@@ -148,7 +151,8 @@ void EditHeadings::PushButton3_Action()
 
 void EditHeadings::Event_Close()
 {
-    SaveHeadings();
+    if (!cancelled_)
+        SaveHeadings();
 }
 
 void EditHeadings::Event_Open()

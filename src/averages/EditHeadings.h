@@ -13,8 +13,9 @@
 
 // The headings editor: the three meal labels and the weight label of the
 // main window's header band, and the headings of day-table columns 1 to 9.
-// Every close writes the headings file; "Apply" and "Restore Default
-// Headings" also change the main window at once, "Cancel" does not.
+// "Apply", "Restore Default Headings" and the close box write the headings
+// file, and the two buttons also change the main window at once; "Cancel"
+// leaves both as they were.
 class EditHeadings : public QWidget, public platform::SingleWindow<EditHeadings> {
     Q_OBJECT
 public:
@@ -66,4 +67,5 @@ private:
     std::array<QLineEdit*, 14> textField_{};
     QLabel* label1_ = nullptr;
     std::array<QPushButton*, 4> pushButton_{};
+    bool cancelled_ = false;
 };

@@ -46,36 +46,44 @@ EditHeadings& openEditorFromToolbar()
 }
 } // namespace
 
-TEST(EditHeadings, FirstCancelWritesTheDefaultsAndCreatesTheDataFolder)
+TEST(EditHeadings, FirstCloseWritesTheDefaultsAndCreatesTheDataFolder)
 {
     ASSERT_FALSE(QDir(platform::Folders::dataFolder()).exists());
     EditHeadings& editor = EditHeadings::instance();
     EXPECT_EQ(editorTexts(editor), HeadingsFile::defaultHeadings());
-    QTest::mouseClick(&editor.PushButton2(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::closeWindow(editor);
     EXPECT_FALSE(EditHeadings::hasInstance());
     EXPECT_EQ(dataFileBytesNamed(QStringLiteral("QBKHeadings")), defaultFile);
 }
 
-TEST(EditHeadings, CancelWritesTheEditsButLeavesTheMainWindow)
+// Cancel leaves the file as it was, so edits the main window never took do
+// not turn up at the next start either.
+TEST(EditHeadings, CancelLeavesTheFileAndTheMainWindowAsTheyWere)
 {
-    EditHeadings& editor = openEditorFromToolbar();
-    EXPECT_TRUE(editor.isVisible());
-    editor.TextField2().selectAll();
-    QTest::keyClicks(&editor.TextField2(), QStringLiteral("Dinner"));
-    editor.TextField11().setText(QStringLiteral("  Night  "));
-    editor.PushButton2().click();
+    const QByteArray custom = "Early\nLunch\nSupper\nWeight\nB\nA\nB\nA\nB\nA\nBed\nMean\nKg\n";
+    for (const QByteArray& file : {QByteArray(), custom}) {
+        SCOPED_TRACE(file.isNull() ? "no file" : "a file");
+        if (!file.isNull())
+            writeDataFile(QStringLiteral("QBKHeadings"), file);
+        testsupport::closeWindow(Window1::instance());
+        const QStringList before = mainWindowTexts();
 
-    EXPECT_EQ(mainWindowTexts(), HeadingsFile::defaultHeadings());
-    EXPECT_EQ(dataFileBytesNamed(QStringLiteral("QBKHeadings")),
-              "Breakfast\nDinner\nSupper\nWeight\nBefore\nAfter\nBefore\nAfter\nBefore\nAfter\n  Night  \nAverage\nWeight\n");
+        EditHeadings& editor = openEditorFromToolbar();
+        EXPECT_TRUE(editor.isVisible());
+        editor.TextField2().selectAll();
+        QTest::keyClicks(&editor.TextField2(), QStringLiteral("Dinner"));
+        editor.TextField11().setText(QStringLiteral("  Night  "));
+        QTest::mouseClick(&editor.PushButton2(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(EditHeadings::hasInstance());
 
-    // The editor opens with them again, and so does the main window at the next start.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(openEditorFromToolbar().TextField2().text(), QStringLiteral("Dinner"));
-    testsupport::closeWindow(Window1::instance());
-    EXPECT_EQ(Window1::instance().StaticText14().text(), QStringLiteral("Dinner"));
-    EXPECT_EQ(Window1::instance().ListBox1().heading(7), QStringLiteral("  Night  "));
+        EXPECT_EQ(mainWindowTexts(), before);
+        EXPECT_EQ(dataFileBytesNamed(QStringLiteral("QBKHeadings")), file);
+        EXPECT_EQ(openEditorFromToolbar().TextField2().text(), before[1]);
+        testsupport::closeWindow(EditHeadings::instance());
+        testsupport::closeWindow(Window1::instance());
+        EXPECT_EQ(mainWindowTexts(), before);
+    }
 }
 
 TEST(EditHeadings, ApplyChangesTheMainWindowAtOnce)
