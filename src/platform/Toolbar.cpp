@@ -1,6 +1,7 @@
 #include "platform/Toolbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QWidget>
 
 namespace platform {
@@ -31,14 +32,25 @@ QAction* Toolbar::addItem(const QString& name, int style, const QString& caption
     action->setObjectName(name);
     if (icon)
         action->setIcon(QIcon(icon->pixmap()));
-    action->setToolTip(helpTag.isEmpty() ? caption : helpTag);
+    action->setToolTip(helpTag);
     action->setEnabled(true);
     connect(action, &QAction::triggered, this, [this, action] {
         if (onAction)
             onAction(*action);
     });
     addAction(action);
+    // A button's tip falls back on its caption; only a help tag of its own shows.
+    if (helpTag.isEmpty())
+        if (QWidget* button = widgetForAction(action))
+            button->installEventFilter(this);
     return action;
+}
+
+bool Toolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QToolBar::eventFilter(watched, event);
 }
 
 QAction* Toolbar::item(const QString& name) const

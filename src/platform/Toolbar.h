@@ -22,6 +22,10 @@ public:
 
     // Raised with the clicked item.
     std::function<void(QAction& item)> onAction;
+
+protected:
+    // An item with an empty help tag shows no tip at all, not its caption.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace platform

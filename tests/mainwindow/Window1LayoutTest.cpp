@@ -106,8 +106,35 @@ TEST(Window1Layout, ToolbarItemsInOrder)
     for (QAction* action : toolbar.actions())
         captions << action->text();
     EXPECT_EQ(captions, (QStringList{"Resources", "Untitled", "Headings", "Logs", "Team/Meds", "Graph", "Daily"}));
-    EXPECT_FALSE(toolbar.ResourcesBtn->icon().isNull());
     EXPECT_TRUE(toolbar.ResourcesBtn->isEnabled());
+}
+
+// Each item shows the picture of its own file, and no tip: its help tag is empty.
+TEST(Window1Layout, ToolbarItemsShowTheirPicturesAndNoTips)
+{
+    Window1& window = Window1::instance();
+    window.show();
+    Toolbar1& toolbar = window.Toolbar11();
+    const struct { const char* item; const char* file; } pictures[] = {
+        {"ResourcesBtn", "folderFiles.png"}, {"HeadingsBtn", "gear48.png"}, {"LogsBtn", "log.png"},
+        {"TeamMedBtn", "firstAid.png"},      {"GraphBtn", "graphIcon.png"}, {"DailyBtn", "iCal.png"},
+    };
+    for (const auto& picture : pictures) {
+        QAction* item = toolbar.item(QString::fromLatin1(picture.item));
+        ASSERT_NE(item, nullptr) << picture.item;
+        const QImage file = testsupport::bundlePicture(QString::fromLatin1(picture.file));
+        ASSERT_FALSE(file.isNull()) << picture.file;
+        EXPECT_EQ(item->icon().pixmap(file.size()).toImage().convertToFormat(QImage::Format_ARGB32), file)
+            << picture.item;
+
+        QWidget* button = toolbar.widgetForAction(item);
+        ASSERT_NE(button, nullptr) << picture.item;
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &hover);
+        EXPECT_FALSE(QToolTip::isVisible()) << picture.item << " shows " << QToolTip::text().toStdString();
+        QToolTip::hideText();
+    }
+    EXPECT_TRUE(toolbar.item(QStringLiteral("ToolItem1"))->icon().isNull());
 }
 
 TEST(Window1Layout, TimerShowsOrHidesTheAverageLights)
