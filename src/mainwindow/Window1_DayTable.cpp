@@ -212,7 +212,7 @@ bool Window1::ListBox1_CellBackgroundPaint(platform::CellGraphics& g, int row, i
         if (!light)
             continue;
         const int x = band == IndicatorBands::High || band == IndicatorBands::Low ? 2 : 3;
-        g.painter.drawPixmap(x, 2, light->pixmap());
+        g.drawPicture(x, 2, light->pixmap());
     }
     return false;
 }

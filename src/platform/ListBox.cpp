@@ -14,6 +14,13 @@
 
 namespace platform {
 
+void CellGraphics::drawPictures()
+{
+    for (const auto& [at, picture] : pictures_)
+        painter.drawPixmap(at, picture);
+    pictures_.clear();
+}
+
 // Paints each cell through the list's paint handlers and makes the editors.
 class ListBoxDelegate : public QStyledItemDelegate {
 public:
@@ -34,10 +41,11 @@ public:
         const bool backgroundDone = list_->onCellBackgroundPaint && list_->onCellBackgroundPaint(graphics, row, column);
         if (!backgroundDone && (option.state & QStyle::State_Selected)) {
             QColor highlight = option.palette.color(QPalette::Highlight);
-            // Translucent, so the lights under a selected row stay visible.
+            // Translucent, so the row's stripe still shows through.
             highlight.setAlpha(110);
             painter->fillRect(QRect(0, 0, rect.width(), rect.height()), highlight);
         }
+        graphics.drawPictures();
         QFont font = option.font;
         font.setBold(font.bold() || list_->cellBold(row, column));
         font.setItalic(list_->cellItalic(row, column));

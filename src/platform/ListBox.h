@@ -3,15 +3,18 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
+#include <QVarLengthArray>
 
 #include "platform/ColumnNumbers.h"
 
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -21,10 +24,25 @@ class ListBoxModel;
 // What a cell's paint handlers get: a painter whose origin is the cell's
 // top-left corner, the cell's size, and the colour its text is drawn in.
 struct CellGraphics {
+    CellGraphics(QPainter& painter, int width, int height, QColor foreColor)
+        : painter(painter), width(width), height(height), foreColor(foreColor)
+    {
+    }
+
+    // Draws a picture at its own size with its top-left corner at (x, y).
+    // Pictures stand over the list's highlight of a selected row, untinted:
+    // the list draws them once its highlight is down.
+    void drawPicture(int x, int y, const QPixmap& picture) { pictures_.append({QPoint(x, y), picture}); }
+    // Draws the pictures asked for so far; the list calls it.
+    void drawPictures();
+
     QPainter& painter;
     int width;
     int height;
     QColor foreColor;
+
+private:
+    QVarLengthArray<std::pair<QPoint, QPixmap>, 2> pictures_;
 };
 
 // A list of text cells by row and column, as the program's windows use it:

@@ -231,28 +231,102 @@ TEST(DayTable, NavigationKeysWithNoCurrentRowDoNothingHarmful)
     EXPECT_TRUE(window.ListBox1_CellKeyDown(0, 3, QChar(platform::ListBox::kTab)));
 }
 
-TEST(DayTable, PaintsStripesAndEveryPassingLight)
+namespace {
+// A light as a cell shows it: the picture of this file at (x, 2).
+struct Light {
+    const char* file;
+    int x;
+};
+
+struct LitCell {
+    int row;
+    int column;
+    std::vector<Light> lights;
+};
+
+// The cell as the list shows it must hold, over its first 20 pixels, the
+// pictures of exactly these lights drawn in this order (pure white pixels of
+// a picture are not drawn), and elsewhere the background the cell shows at
+// its left edge: the row's stripe, under the highlight when it is selected.
+void expectLights(platform::ListBox& list, const LitCell& lit, const char* when)
 {
-    testsupport::writeDayTableFile({fileLine("1/1/26", {"13", "", "abc"}, "200"), fileLine("1/2/26", {"10"})});
+    const QRect rect = list.visualRect(list.model()->index(lit.row, lit.column));
+    const QImage cell = list.viewport()->grab(rect).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage expected(cell.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    for (const Light& light : lit.lights) {
+        const QImage picture = testsupport::bundlePicture(QString::fromLatin1(light.file));
+        ASSERT_FALSE(picture.isNull()) << light.file;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if ((pixel & 0xffffffu) != 0xffffffu && expected.rect().contains(light.x + x, 2 + y))
+                    expected.setPixel(light.x + x, 2 + y, pixel);
+            }
+    }
+    int wrong = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < 20; ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const int alpha = qAlpha(want);
+            if (alpha == 255 && cell.pixel(x, y) != want)
+                ++wrong;
+            else if (alpha == 0 && cell.pixel(x, y) != cell.pixel(0, y))
+                ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << when << ": row " << lit.row << " column " << lit.column;
+}
+} // namespace
+
+// Each band's light is the picture of its own file, at its own place, drawn
+// over the highlight of a selected row untinted.
+TEST(DayTable, CellLightsAreTheirBandsPicturesOverTheHighlight)
+{
+    testsupport::writeDayTableFile({fileLine("1/1/26", {"13", "12.9", "9", "8.9", "5", "4.9", "3"}, "200"),
+                                    fileLine("1/2/26", {"2.9", "0", "abc", ""})});
     Window1& window = testsupport::openMainWindow();
-    auto paint = [&](int row, int column) {
-        QImage cell(72, 15, QImage::Format_RGB32);
-        cell.fill(Qt::black);
-        QPainter painter(&cell);
-        platform::CellGraphics graphics{painter, 72, 15, Qt::black};
-        EXPECT_FALSE(window.ListBox1_CellBackgroundPaint(graphics, row, column));
-        return cell;
+    platform::ListBox& list = window.ListBox1();
+    ASSERT_EQ(list.cell(0, 8), QStringLiteral("8.1"));
+    ASSERT_EQ(list.cell(1, 8), QStringLiteral("2.9"));
+    const Light over{"over2.tiff", 3}, caution{"caution2.tiff", 2}, zone{"zone2.tiff", 3}, low{"low3.tiff", 2},
+        under{"under3.tiff", 3};
+    const LitCell underDefaults[] = {
+        {0, 1, {over}}, {0, 2, {caution}}, {0, 3, {caution}}, {0, 4, {zone}}, {0, 5, {zone}}, {0, 6, {low}},
+        {0, 7, {low}},  {0, 8, {zone}},    {0, 9, {}},        {0, 0, {}},     {1, 1, {under}}, {1, 2, {under}},
+        {1, 3, {under}}, {1, 4, {}},       {1, 8, {under}},
     };
-    EXPECT_EQ(paint(0, 2).pixelColor(40, 7), QColor(217, 233, 255));
-    EXPECT_EQ(paint(1, 2).pixelColor(40, 7), QColor(255, 255, 255));
-    const QColor stripe(217, 233, 255);
-    EXPECT_NE(paint(0, 1).pixelColor(8, 7), stripe);  // 13: a light
-    EXPECT_EQ(paint(0, 2).pixelColor(8, 7), stripe);  // empty: none
-    EXPECT_NE(paint(0, 3).pixelColor(8, 7), stripe);  // abc counts as 0: a light
-    EXPECT_EQ(paint(0, 9).pixelColor(8, 7), stripe);  // the Weight: never
-    EXPECT_EQ(paint(0, 0).pixelColor(8, 7), stripe);  // the date: never
+    list.setListIndex(-1);
+    for (const LitCell& lit : underDefaults)
+        expectLights(list, lit, "not selected");
+    list.setSelected(0, true);
+    list.setSelected(1, true);
+    for (const LitCell& lit : underDefaults)
+        expectLights(list, lit, "selected");
+
+    // Thresholds out of order: every band whose test holds is drawn, in band order.
+    Globals::gOver = 9;
+    Globals::gCaution = 13;
+    const LitCell outOfOrder[] = {
+        {0, 1, {over}}, {0, 2, {over, zone}}, {0, 3, {over, zone}}, {0, 4, {zone}}, {1, 1, {under}},
+    };
+    for (const LitCell& lit : outOfOrder)
+        expectLights(list, lit, "thresholds 9, 13, 5, 3");
+
     Globals::gShowIndicators = false;
-    EXPECT_EQ(paint(0, 1).pixelColor(8, 7), stripe);
+    expectLights(list, {0, 1, {}}, "lights off");
+}
+
+TEST(DayTable, PaintsStripesAndTheTextColoursOfAverageAndWeight)
+{
+    testsupport::writeDayTableFile({fileLine("1/1/26", {"6"}), fileLine("1/2/26", {"7"}), fileLine("1/3/26", {"8"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    list.setListIndex(-1);
+    const QColor stripes[] = {QColor(217, 233, 255), QColor(255, 255, 255), QColor(217, 233, 255)};
+    for (int row = 0; row < 3; ++row) {
+        const QRect rect = list.visualRect(list.model()->index(row, 2));
+        EXPECT_EQ(list.viewport()->grab(rect).toImage().pixelColor(30, 7), stripes[row]) << row;
+    }
 
     QImage text(1, 1, QImage::Format_RGB32);
     QPainter painter(&text);
