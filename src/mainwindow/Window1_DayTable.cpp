@@ -158,6 +158,8 @@ bool Window1::ListBox1_CellKeyDown(int row, int column, QChar key)
             targetRow = current + 1, targetColumn = column;
         break;
     case platform::ListBox::kLeftArrow:
+    // Shift+Tab goes back as Tab goes on, never into the date.
+    case platform::ListBox::kShiftTab:
         if (column - 1 >= kFirstReading)
             targetRow = row, targetColumn = column - 1;
         break;
@@ -166,6 +168,13 @@ bool Window1::ListBox1_CellKeyDown(int row, int column, QChar key)
         if (column + 1 <= kLastReading)
             targetRow = row, targetColumn = column + 1;
         break;
+    case u',':
+        // A decimal comma is typed as the point the files and the averages read.
+        if ((column < kFirstReading || column > kLastReading) && column != kWeight)
+            return false;
+        if (QLineEdit* editor = list.activeCell())
+            editor->insert(QStringLiteral("."));
+        return true;
     default:
         return false;
     }

@@ -108,7 +108,9 @@ QChar keyCharacter(const QKeyEvent& event)
     case Qt::Key_Right: return QChar(ListBox::kRightArrow);
     case Qt::Key_Up: return QChar(ListBox::kUpArrow);
     case Qt::Key_Down: return QChar(ListBox::kDownArrow);
-    case Qt::Key_Tab: return QChar(ListBox::kTab);
+    case Qt::Key_Tab:
+        return QChar(event.modifiers() & Qt::ShiftModifier ? ListBox::kShiftTab : ListBox::kTab);
+    case Qt::Key_Backtab: return QChar(ListBox::kShiftTab);
     case Qt::Key_Return: return QChar(ListBox::kReturn);
     case Qt::Key_Enter: return QChar(ListBox::kEnter);
     case Qt::Key_Escape: return QChar(ListBox::kEscape);
@@ -511,6 +513,7 @@ void ListBox::editorCreated(QLineEdit* editor, int row, int column)
     editor_ = editor;
     editorRow_ = row;
     editorColumn_ = column;
+    editorOpenedWith_ = cell(row, column);
     connect(editor, &QLineEdit::textEdited, this, &ListBox::editorTextEdited);
 }
 
@@ -545,7 +548,25 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
         if (!character.isNull() && onCellKeyDown(editorRow_, editorColumn_, character))
             return true;
     }
+    if (watched == editor_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        cancelEditing();
+        return true;
+    }
     return QTableView::eventFilter(watched, event);
+}
+
+// Escape takes back what was typed: the cell gets the text it had when its
+// editor opened, and the text-change event tells whoever follows the cell.
+void ListBox::cancelEditing()
+{
+    const int row = editorRow_;
+    const int column = editorColumn_;
+    const bool typed = cell(row, column) != editorOpenedWith_;
+    editor_->setText(editorOpenedWith_);
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    if (typed && onCellTextChange)
+        onCellTextChange(row, column);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)
@@ -633,11 +654,18 @@ void ListBox::resizeEvent(QResizeEvent* event)
 
 void ListBox::headerPressed(int column)
 {
-    if (onHeaderPressed && onHeaderPressed(column))
+    if (!onHeaderPressed || !onHeaderPressed(column)) {
+        setColumnSortDirection(column, -columnSortDirection(column));
+        setSortedColumn(column);
+        sort();
+    }
+    // The pressed heading shows the direction of the sort it caused, also
+    // when its handler sorted on another column (a hidden key) for it.
+    if (sortedColumn_ < 0)
         return;
-    setColumnSortDirection(column, -columnSortDirection(column));
-    setSortedColumn(column);
-    sort();
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(
+        column, columnSortDirection(sortedColumn_) == Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 } // namespace platform

@@ -190,6 +190,8 @@ public:
     // The key characters the key handler receives for the navigation keys.
     static constexpr char16_t kLeftArrow = 28, kRightArrow = 29, kUpArrow = 30, kDownArrow = 31;
     static constexpr char16_t kTab = 9, kReturn = 13, kEnter = 3, kEscape = 27, kBackspace = 8, kDelete = 127;
+    // Shift+Tab has no character of its own; the list hands it over as this one.
+    static constexpr char16_t kShiftTab = 25;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -208,6 +210,7 @@ private:
     void editorTextEdited(const QString& text);
     void headerPressed(int column);
     void setCellStyleFlag(int row, int column, quint8 flag, bool on);
+    void cancelEditing();
     friend class ListBoxModel;
     // Whether a cell stands where it could be seen now.
     bool cellShown(int row, int column) const;
@@ -225,6 +228,7 @@ private:
     QPointer<QLineEdit> editor_;
     int editorRow_ = -1;
     int editorColumn_ = -1;
+    QString editorOpenedWith_;
 
     // A press on a list whose rows can be dragged, until its release, and
     // the gap a drag would drop the row into (-1 while no drag is under way).

@@ -35,12 +35,21 @@ TEST(DayTable, HeaderSortsOnTheKeysAndASecondPressReverses)
                                     fileLine("2/1/26", {"5.6"}, "80"), fileLine("4/1/26", {""}, "90")});
     Window1& window = testsupport::openMainWindow();
     platform::ListBox& list = window.ListBox1();
+    QHeaderView* header = list.horizontalHeader();
+    EXPECT_FALSE(header->isSortIndicatorShown());
     clickHeading(window, 1);
     EXPECT_EQ(column(list, 1), (QStringList{"", "5.6", "120", "12.34"}));
+    // The pressed heading shows the direction of the order it caused.
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     clickHeading(window, 1);
     EXPECT_EQ(column(list, 1), (QStringList{"12.34", "120", "5.6", ""}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     clickHeading(window, 0);
     EXPECT_EQ(column(list, 0), (QStringList{"1/1/26", "2/1/26", "3/1/26", "4/1/26"}));
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     clickHeading(window, 0);
     EXPECT_EQ(column(list, 0), (QStringList{"4/1/26", "3/1/26", "2/1/26", "1/1/26"}));
     // Weight keeps its own direction: its first press sorts ascending.
@@ -102,11 +111,12 @@ TEST(DayTable, MinusRemovesTheSelectedRowsAndRefreshesTheAverages)
     QTest::mouseClick(&window.BevelButton2(), Qt::LeftButton);
     EXPECT_EQ(list.rowCount(), 5);
     list.setSelected(1, true);
-    list.setSelected(3, true);
-    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("3.0"));
+    list.setSelected(2, true);
+    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("2.5"));
     QTest::mouseClick(&window.BevelButton2(), Qt::LeftButton);
-    EXPECT_EQ(column(list, 0), (QStringList{"1/1/26", "1/3/26", "1/5/26"}));
-    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("3.0"));
+    EXPECT_EQ(column(list, 0), (QStringList{"1/1/26", "1/4/26", "1/5/26"}));
+    // Nothing is selected now: the row averages the days that are left.
+    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("3.3"));
     EXPECT_FALSE(window.PushButton1().isEnabled());
 }
 
@@ -173,6 +183,49 @@ TEST(DayTable, TypingUpdatesKeysAndAveragesAtEveryKeystroke)
     EXPECT_EQ(window.Canvas11().backdrop(), nullptr);
 }
 
+TEST(DayTable, ADecimalCommaIsTypedAsAPoint)
+{
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
+    QTest::keyClicks(list.activeCell(), QStringLiteral("6,5"));
+    EXPECT_EQ(list.cell(0, 1), QStringLiteral("6.5"));
+    EXPECT_EQ(list.cell(0, 8), QStringLiteral("6.5"));
+    EXPECT_EQ(list.cell(0, 11), QStringLiteral("0065"));
+    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("6.5"));
+    list.editCell(0, 9);
+    QTest::keyClicks(list.activeCell(), QStringLiteral("80,5"));
+    EXPECT_EQ(list.cell(0, 9), QStringLiteral("80.5"));
+    EXPECT_EQ(window.StaticText16().text(), QStringLiteral("80.5"));
+}
+
+TEST(DayTable, EscapeTakesBackWhatWasTypedInTheCell)
+{
+    testsupport::writeDayTableFile({fileLine("1/1/26", {"6"}), fileLine("1/2/26", {"8"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    list.editCell(0, 1);
+    list.activeCell()->selectAll();
+    QTest::keyClicks(list.activeCell(), QStringLiteral("12"));
+    ASSERT_EQ(list.cell(0, 8), QStringLiteral("12.0"));
+    ASSERT_EQ(window.StaticText1().text(), QStringLiteral("10.0"));
+    QTest::keyClick(list.activeCell(), Qt::Key_Escape);
+    EXPECT_EQ(list.activeCell(), nullptr);
+    EXPECT_EQ(list.cell(0, 1), QStringLiteral("6"));
+    EXPECT_EQ(list.cell(0, 8), QStringLiteral("6.0"));
+    EXPECT_EQ(list.cell(0, 11), QStringLiteral("0060"));
+    EXPECT_EQ(list.cell(0, 18), QStringLiteral("0060"));
+    EXPECT_EQ(window.StaticText1().text(), QStringLiteral("7.0"));
+
+    // An editor opened on an empty cell goes back to empty.
+    list.editCell(1, 2);
+    QTest::keyClicks(list.activeCell(), QStringLiteral("9"));
+    QTest::keyClick(list.activeCell(), Qt::Key_Escape);
+    EXPECT_EQ(list.cell(1, 2), QString());
+    EXPECT_EQ(list.cell(1, 8), QStringLiteral("8.0"));
+    EXPECT_EQ(window.StaticText2().text(), QStringLiteral("00.0"));
+}
+
 namespace {
 struct Move {
     int row;
@@ -194,6 +247,7 @@ TEST(DayTable, NavigationKeysAtEveryEdge)
         {2, 3, Qt::Key_Up, 1, 3},    {0, 1, Qt::Key_Left, 0, 1},  {0, 2, Qt::Key_Left, 0, 1},
         {0, 9, Qt::Key_Left, 0, 8},  {0, 3, Qt::Key_Tab, 0, 4},   {0, 7, Qt::Key_Tab, 0, 7},
         {0, 7, Qt::Key_Right, 0, 7}, {0, 6, Qt::Key_Right, 0, 7}, {1, 9, Qt::Key_Down, 2, 9},
+        {0, 4, Qt::Key_Backtab, 0, 3}, {0, 1, Qt::Key_Backtab, 0, 1}, {0, 9, Qt::Key_Backtab, 0, 8},
     };
     for (const Move& move : moves) {
         list.editCell(move.row, move.column);
@@ -363,6 +417,37 @@ TEST(DatePicker, RedatesTheCurrentRowFromAClickOnItsDate)
     DateWindow::instance().CalendarControl1().setSelectedDate(QDate(2030, 1, 1));
     DateWindow::instance().PushButton1_Action();
     EXPECT_EQ(column(list, 0), (QStringList{"3/15/26", "someday"}));
+}
+
+// The picker opens on the clicked day and is set to another before each way
+// out: only OK and Return write that other day.
+TEST(DatePicker, OnlyOkAndReturnTakeTheChosenDay)
+{
+    testsupport::writeDayTableFile({fileLine("3/14/26", {"6"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    const QString oldKey = list.cell(0, 10);
+    const struct { const char* way; std::function<void(DateWindow&)> leave; const char* date; } ways[] = {
+        {"Cancel", [](DateWindow& picker) { QTest::mouseClick(&picker.PushButton2(), Qt::LeftButton); }, "3/14/26"},
+        {"Escape", [](DateWindow& picker) { QTest::keyClick(&picker, Qt::Key_Escape); }, "3/14/26"},
+        {"close box", [](DateWindow& picker) { picker.close(); }, "3/14/26"},
+        {"Return", [](DateWindow& picker) { QTest::keyClick(&picker, Qt::Key_Return); }, "3/20/26"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const QRect dateCell = list.visualRect(list.model()->index(0, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, dateCell.center());
+        ASSERT_TRUE(DateWindow::hasInstance());
+        DateWindow& picker = DateWindow::instance();
+        ASSERT_EQ(picker.CalendarControl1().selectedDate(), QDate(2026, 3, 14));
+        picker.CalendarControl1().setSelectedDate(QDate(2026, 3, 20));
+        way.leave(picker);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(DateWindow::hasInstance());
+        EXPECT_EQ(list.cell(0, 0), QString::fromLatin1(way.date));
+    }
+    EXPECT_NE(list.cell(0, 10), oldKey);
+    EXPECT_EQ(list.cell(0, 10), SortKeys::dateKey(QDate(2026, 3, 20)));
 }
 
 TEST(DatePicker, AClickOnAnotherColumnOpensNoPicker)
