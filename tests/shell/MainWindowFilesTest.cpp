@@ -1,13 +1,18 @@
 #include "core/Globals.h"
 #include "core/LogsFile.h"
 #include "mainwindow/Window1.h"
+#include "platform/Folders.h"
 #include "shell/App.h"
 
 #include "support/DataFiles.h"
 #include "support/Printers.h"
 #include "support/WidgetTests.h"
 
+#include <QFile>
 #include <QHeaderView>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +148,56 @@ TEST(Headings, ShortFileChangesOnlyTheHeadingsItHolds)
     EXPECT_EQ(window.StaticText20().text(), QStringLiteral("Weight"));
     EXPECT_EQ(window.ListBox1().heading(1), QStringLiteral("Before"));
     EXPECT_EQ(window.ListBox1().heading(9), QStringLiteral("Weight"));
+}
+
+namespace {
+// The data files as the kernel sees them come into place, in order: a save
+// ends when its file takes its name, whether it is created under it or
+// renamed to it.
+class DataFolderWatch {
+public:
+    DataFolderWatch()
+    {
+        platform::Folders::ensureDataFolder();
+        descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(descriptor_, QFile::encodeName(platform::Folders::dataFolder()).constData(),
+                          IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~DataFolderWatch() { ::close(descriptor_); }
+
+    // Each of these names once, in the order it first came into place.
+    QStringList order(const QStringList& names)
+    {
+        QStringList seen;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t length = ::read(descriptor_, buffer, sizeof buffer);
+            if (length <= 0)
+                break;
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (names.contains(name) && !seen.contains(name))
+                    seen << name;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen;
+    }
+
+private:
+    int descriptor_ = -1;
+};
+} // namespace
+
+TEST(MainWindowLogs, ClosingWritesTheDayTableThenTheLogsThenTheFrame)
+{
+    Window1& window = Window1::instance();
+    window.ListBox1().addRowCells({QStringLiteral("1/1/26"), QStringLiteral("6")});
+    DataFolderWatch watch;
+    testsupport::closeWindow(window);
+    EXPECT_EQ(watch.order({QStringLiteral("QBKData"), QStringLiteral("BKYLogData"), QStringLiteral("BKYWindowData")}),
+              (QStringList{QStringLiteral("QBKData"), QStringLiteral("BKYLogData"), QStringLiteral("BKYWindowData")}));
 }
 
 TEST(MainWindowLogs, QuittingTheProgramSavesTheJournalAndFrame)
