@@ -132,9 +132,10 @@ void Window1::_CreateControls0()
     listBox1_->setGeometry(0, 25, 746, 259);
     listBox1_->setFont(listFont());
     listBox1_->horizontalHeader()->setFont(listFont());
-    // The heading row is as high as a row, so sixteen days fit the list
-    // without a scroll bar, as the column widths expect.
-    listBox1_->horizontalHeader()->setFixedHeight(kRowHeight);
+    // The heading row keeps its text whole and leaves room for sixteen days
+    // under it without a scroll bar (1 + 17 + 16 x 15 + 1 = 259), as the
+    // column widths take them to fit.
+    listBox1_->horizontalHeader()->setFixedHeight(kHeadingHeight);
     listBox1_->setMultipleSelection(true);
     listBox1_->setHeading(DayTableColumns::kDate, QStringLiteral("Date"));
     listBox1_->setColumnWidths(QStringLiteral("82,72,72,72,72,72,72,72,72,72"));

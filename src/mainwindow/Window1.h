@@ -31,6 +31,7 @@ public:
 
     // The day table's rows and its heading row are this many pixels high.
     static constexpr int kRowHeight = 15;
+    static constexpr int kHeadingHeight = 17;
 
     // Filled by the day-table reports from one day's details file.
     QString theMeds;

@@ -131,7 +131,7 @@ TEST(DayTable, WeightColumnIsWideWhileTheRowsFit)
     QApplication::processEvents();
     EXPECT_FALSE(list.verticalScrollBar()->isVisible());
     EXPECT_GE(list.viewport()->width(), list.columnViewportPosition(9) + 72);
-    EXPECT_EQ(list.rowAt(list.viewport()->height() - 1), -1);
+    EXPECT_LT(list.visualRect(list.model()->index(15, 9)).bottom(), list.viewport()->height());
     QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
     EXPECT_EQ(list.columnWidthActual(9), 72);
     QApplication::processEvents();
