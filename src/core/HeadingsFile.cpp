@@ -1,8 +1,8 @@
 #include "core/HeadingsFile.h"
 
 #include "core/RecordText.h"
+#include "platform/DataFiles.h"
 #include "platform/Folders.h"
-#include "platform/TextFile.h"
 
 namespace HeadingsFile {
 
@@ -22,12 +22,14 @@ QString fileName()
 
 std::optional<QStringList> read()
 {
-    auto stream = platform::TextInputStream::open(fileName());
-    if (!stream)
-        return std::nullopt;
     QStringList headings;
-    while (headings.size() < headingCount && !stream->atEnd())
-        headings << stream->readLine();
+    const auto reading = platform::DataFiles::load(fileName(), [&headings](QString text) {
+        platform::TextInputStream stream(std::move(text));
+        while (headings.size() < headingCount && !stream.atEnd())
+            headings << stream.readLine();
+    });
+    if (reading != platform::FileReading::Read)
+        return std::nullopt;
     return headings;
 }
 
@@ -38,12 +40,10 @@ QString oneLine(const QString& heading)
 
 bool save(const QStringList& headings)
 {
-    if (!platform::Folders::ensureDataFolder())
-        return false;
     QStringList lines;
     for (int i = 0; i < headingCount; ++i)
         lines << oneLine(headings.value(i));
-    return platform::saveLines(fileName(), lines);
+    return platform::DataFiles::save(fileName(), platform::linesText(lines));
 }
 
 } // namespace HeadingsFile

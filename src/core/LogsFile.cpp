@@ -2,8 +2,8 @@
 
 #include "core/Globals.h"
 #include "core/RecordText.h"
+#include "platform/DataFiles.h"
 #include "platform/Folders.h"
-#include "platform/TextFile.h"
 
 namespace LogsFile {
 
@@ -38,17 +38,18 @@ void toGlobals(const LogTexts& texts)
 
 bool save(const LogTexts& texts)
 {
-    if (!platform::Folders::ensureDataFolder())
-        return false;
-    return platform::saveLines(fileName(), {logsLine(texts)});
+    return platform::DataFiles::save(fileName(), platform::linesText({logsLine(texts)}));
 }
 
 bool load(LogTexts& texts)
 {
-    auto stream = platform::TextInputStream::open(fileName());
-    if (!stream)
+    LogTexts read;
+    const auto reading = platform::DataFiles::load(fileName(), [&read](QString text) {
+        read = readLogsLine(platform::TextInputStream(std::move(text)).readLineView());
+    });
+    if (reading != platform::FileReading::Read)
         return false;
-    texts = readLogsLine(stream->readLine());
+    texts = read;
     return true;
 }
 

@@ -28,7 +28,8 @@ LogTexts readLogsLine(QStringView line);
 LogTexts fromGlobals();
 void toGlobals(const LogTexts& texts);
 
-// The whole file: nothing when it is missing or cannot be read.
+// The whole file: nothing when it is missing or cannot be read (the data
+// files' rule then keeps it as it is).
 bool save(const LogTexts& texts);
 bool load(LogTexts& texts);
 

@@ -1,9 +1,9 @@
 #include "core/PreferencesFile.h"
 
 #include "core/Globals.h"
+#include "platform/DataFiles.h"
 #include "platform/Folders.h"
 #include "platform/NumberText.h"
-#include "platform/TextFile.h"
 
 namespace PreferencesFile {
 
@@ -55,12 +55,14 @@ QStringList lines()
 
 bool load()
 {
-    auto stream = platform::TextInputStream::open(fileName());
-    if (!stream)
-        return false;
     QStringList read;
-    for (int i = 0; i < kLineCount; ++i)
-        read << stream->readLine();
+    const auto reading = platform::DataFiles::load(fileName(), [&read](QString text) {
+        platform::TextInputStream stream(std::move(text));
+        for (int i = 0; i < kLineCount; ++i)
+            read << stream.readLine();
+    });
+    if (reading != platform::FileReading::Read)
+        return false;
     readLines(read);
     return true;
 }
@@ -70,8 +72,7 @@ bool save()
     const QString file = fileName();
     if (file.isEmpty())
         return false;
-    platform::Folders::ensureFolder(platform::Folders::preferencesFolder());
-    return platform::saveLines(file, lines());
+    return platform::DataFiles::save(file, platform::linesText(lines()));
 }
 
 } // namespace PreferencesFile

@@ -324,6 +324,17 @@ void Window1::Timer1_Action()
     Window1::instance().setVisible(true);
 }
 
+// Closing the main window quits; when a file could not be saved, the person
+// may choose to stay, and the window stays with everything it holds.
+void Window1::closeEvent(QCloseEvent* event)
+{
+    if (!isClosed() && !App::instance().readyToQuit()) {
+        event->ignore();
+        return;
+    }
+    closing(event);
+}
+
 void Window1::Event_Close()
 {
     saveData();

@@ -159,7 +159,7 @@ public:
     void getData();
 
 protected:
-    void closeEvent(QCloseEvent* event) override { closing(event); }
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -198,6 +198,4 @@ private:
     // Rows whose sort keys, and rows whose Average, may be out of date.
     int sortKeysWatch_ = -1;
     int averagesWatch_ = -1;
-    // The day table file exists but could not be read: it is never replaced.
-    bool dayTableFileUnreadable_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QWidget>
 
 namespace platform {
@@ -68,6 +69,19 @@ void DesktopInteraction::showMessage(const QString& text)
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+bool DesktopInteraction::askQuitAnyway(const QString& text)
+{
+    QMessageBox box(parentForMessage());
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    QPushButton* quit = box.addButton(QStringLiteral("Quit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
 }
 
 void DesktopInteraction::beep()

@@ -34,6 +34,9 @@ public:
     virtual ~Interaction() = default;
 
     virtual void showMessage(const QString& text) = 0;
+    // Asks whether to quit although not everything could be saved: true to
+    // quit anyway, false to stay.
+    virtual bool askQuitAnyway(const QString& text) = 0;
     virtual void beep() = 0;
     // The chosen file's path, or empty when the user cancelled.
     virtual QString chooseFileToOpen(const OpenDialogRequest& request) = 0;
@@ -58,6 +61,7 @@ std::unique_ptr<Interaction> setInteraction(std::unique_ptr<Interaction> replace
 class DesktopInteraction : public Interaction {
 public:
     void showMessage(const QString& text) override;
+    bool askQuitAnyway(const QString& text) override;
     void beep() override;
     QString chooseFileToOpen(const OpenDialogRequest& request) override;
     QString chooseFileToSave(const SaveDialogRequest& request) override;

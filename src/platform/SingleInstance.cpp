@@ -1,17 +1,31 @@
 #include "platform/SingleInstance.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+// A running program answers every message at once, before it acts on it.
+const QByteArray kAnswer = "ok\n";
+const int kAnswerWait = 3000;
+// A lock file without a readable owner is being written, or was left half
+// written by a program that crashed; after this long it is the latter.
+const qint64 kUnreadableLockAge = 10000;
+} // namespace
+
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent), name_(name)
 {
 }
+
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::nameForCurrentUser(const QString& application)
 {
@@ -22,16 +36,40 @@ QString SingleInstance::nameForCurrentUser(const QString& application)
     return QStringLiteral("%1/%2-%3").arg(runtime, application).arg(::getuid());
 }
 
-bool SingleInstance::sendToRunningInstance(const QByteArray& message)
+SingleInstance::Handover SingleInstance::handOver(const QByteArray& message)
 {
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(1000))
-        return false;
+        return Handover::NoneRunning;
     socket.write(message + '\n');
     socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return true;
+    // The system accepts a connection for a program that hangs; only an answer tells it lives.
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(kAnswerWait))
+            return Handover::NotAnswering;
+    }
+    return socket.readLine() == kAnswer ? Handover::HandedOver : Handover::NotAnswering;
+}
+
+SingleInstance::Lock SingleInstance::lock(const QString& lockFile)
+{
+    auto file = std::make_unique<QLockFile>(lockFile);
+    // Stale only when its program has ended: a program may run for weeks.
+    file->setStaleLockTime(0);
+    if (!file->tryLock(0)) {
+        if (file->error() != QLockFile::LockFailedError)
+            return Lock::Impossible;
+        qint64 pid = 0;
+        QString host, application;
+        const QDateTime written = QFileInfo(lockFile).lastModified();
+        if (file->getLockInfo(&pid, &host, &application)
+            || written.msecsTo(QDateTime::currentDateTime()) < kUnreadableLockAge || !file->removeStaleLockFile()
+            || !file->tryLock(0))
+            return Lock::HeldElsewhere;
+    }
+    lock_ = std::move(file);
+    return Lock::Taken;
 }
 
 bool SingleInstance::listen()
@@ -40,7 +78,7 @@ bool SingleInstance::listen()
     // Only this user may knock.
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(name_)) {
-        // A server left behind by a program that crashed: nobody answered above.
+        // A socket left behind by a program that crashed: nobody answered above.
         QLocalServer::removeServer(name_);
         if (!server_->listen(name_))
             return false;
@@ -51,6 +89,8 @@ bool SingleInstance::listen()
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 while (socket->canReadLine()) {
                     const QByteArray line = socket->readLine().trimmed();
+                    socket->write(kAnswer);
+                    socket->flush();
                     if (onMessage && !line.isEmpty())
                         onMessage(line);
                 }

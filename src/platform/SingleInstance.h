@@ -4,22 +4,39 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLocalServer;
+class QLockFile;
 
 namespace platform {
 
-// One running program per user: the first start listens on a local socket;
-// a later start hands the running one a message and ends without touching
-// anything else.
+// One running program per data folder: the program that holds the folder's
+// lock file listens on a local socket; a later start hands it a message and
+// ends without touching anything else.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
-    // True when another instance took the message: this one should end.
-    bool sendToRunningInstance(const QByteArray& message);
-    // Starts listening; messages from later starts arrive in onMessage.
+    enum class Handover {
+        NoneRunning,  // nobody listens
+        HandedOver,   // the running program took the message
+        NotAnswering, // a program listens but does not answer
+    };
+    Handover handOver(const QByteArray& message);
+
+    enum class Lock {
+        Taken,
+        HeldElsewhere, // by a program that still runs
+        Impossible,    // the lock file cannot be made at all
+    };
+    // Takes the lock file, replacing one its program left behind when it ended.
+    Lock lock(const QString& lockFile);
+
+    // Starts listening, in place of a socket a program that ended left
+    // behind; only the lock's holder listens. Messages arrive in onMessage.
     bool listen();
 
     std::function<void(const QByteArray& message)> onMessage;
@@ -29,6 +46,7 @@ public:
 private:
     QString name_;
     QLocalServer* server_ = nullptr;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 } // namespace platform

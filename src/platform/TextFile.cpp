@@ -1,21 +1,124 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
-std::optional<TextInputStream> TextInputStream::open(const QString& path)
+namespace {
+struct Fault {
+    enum Kind { Reading, OutOfMemory, Saving } kind;
+    int error = 0;
+};
+
+QHash<QString, Fault>& faults()
+{
+    static QHash<QString, Fault> table;
+    return table;
+}
+
+std::optional<Fault> faultFor(const QString& path, Fault::Kind kind)
+{
+    const auto found = faults().constFind(path);
+    if (found == faults().constEnd() || found->kind != kind)
+        return std::nullopt;
+    return *found;
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+FileContents unreadable(const QString& reason)
+{
+    return {FileReading::Unreadable, QString(), reason};
+}
+
+// Reads what the descriptor holds to its end.
+bool readToEnd(int descriptor, qint64 expectedSize, QByteArray& bytes, int& error)
+{
+    bytes.resize(qsizetype(expectedSize));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() + 65536);
+        const ssize_t got = ::read(descriptor, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return true;
+}
+} // namespace
+
+QString textOfBytes(const QByteArray& bytes)
+{
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+FileContents readTextFile(const QString& path)
 {
     if (path.isEmpty())
+        return {};
+    if (const auto fault = faultFor(path, Fault::Reading))
+        return unreadable(errorText(fault->error));
+    const QByteArray name = QFile::encodeName(path);
+    // Without O_NONBLOCK, opening a pipe would wait for a writer forever.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        // A missing file, or a missing folder on the way to it: nothing to load.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return unreadable(errorText(errno));
+    }
+    struct stat status {};
+    FileContents contents;
+    if (::fstat(descriptor, &status) != 0) {
+        contents = unreadable(errorText(errno));
+    } else if (S_ISDIR(status.st_mode)) {
+        contents = unreadable(QStringLiteral("it is a folder, not a file"));
+    } else if (!S_ISREG(status.st_mode)) {
+        contents = unreadable(QStringLiteral("it is not an ordinary file"));
+    } else {
+        try {
+            QByteArray bytes;
+            int error = 0;
+            if (readToEnd(descriptor, status.st_size, bytes, error))
+                contents = {FileReading::Read, textOfBytes(bytes), QString()};
+            else
+                contents = unreadable(errorText(error));
+        } catch (const std::bad_alloc&) {
+            contents = unreadable(QStringLiteral("there was not enough memory to read it"));
+        }
+    }
+    ::close(descriptor);
+    return contents;
+}
+
+std::optional<TextInputStream> TextInputStream::open(const QString& path)
+{
+    FileContents contents = readTextFile(path);
+    if (contents.reading != FileReading::Read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return TextInputStream(QString::fromUtf8(bytes));
+    return TextInputStream(std::move(contents.text));
 }
 
 TextInputStream::TextInputStream(QString text)
@@ -54,26 +157,36 @@ QString TextInputStream::readAll()
     return rest;
 }
 
-bool saveBytes(const QString& path, const QByteArray& bytes)
+bool saveBytes(const QString& path, const QByteArray& bytes, QString* why)
 {
-    if (path.isEmpty())
+    const auto fail = [why](const QString& reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("there is no place to save it"));
+    if (const auto fault = faultFor(path, Fault::Saving))
+        return fail(errorText(fault->error));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(file.errorString());
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
-bool saveText(const QString& path, QStringView text)
+bool saveText(const QString& path, QStringView text, QString* why)
 {
-    return saveBytes(path, text.toUtf8());
+    return saveBytes(path, text.toUtf8(), why);
 }
 
-bool saveLines(const QString& path, const QStringList& lines)
+QString linesText(const QStringList& lines)
 {
     qsizetype size = 0;
     for (const QString& line : lines)
@@ -84,7 +197,39 @@ bool saveLines(const QString& path, const QStringList& lines)
         text += line;
         text += u'\n';
     }
-    return saveText(path, text);
+    return text;
 }
+
+bool saveLines(const QString& path, const QStringList& lines, QString* why)
+{
+    return saveText(path, linesText(lines), why);
+}
+
+namespace FileFaults {
+void failReading(const QString& path, int error)
+{
+    faults().insert(path, {Fault::Reading, error});
+}
+
+void runOutOfMemoryReading(const QString& path)
+{
+    faults().insert(path, {Fault::OutOfMemory, ENOMEM});
+}
+
+void failSaving(const QString& path, int error)
+{
+    faults().insert(path, {Fault::Saving, error});
+}
+
+void clear()
+{
+    faults().clear();
+}
+
+bool runsOutOfMemoryReading(const QString& path)
+{
+    return faultFor(path, Fault::OutOfMemory).has_value();
+}
+} // namespace FileFaults
 
 } // namespace platform

@@ -1,18 +1,28 @@
 #include "shell/App.h"
 
+#include "averages/EditHeadings.h"
 #include "averages/PrefsWindow.h"
+#include "core/DayTableFile.h"
+#include "core/HeadingsFile.h"
+#include "core/LogsFile.h"
+#include "core/PreferencesFile.h"
 #include "mainwindow/Window1.h"
+#include "platform/DataFiles.h"
 #include "platform/FileOperations.h"
 #include "platform/Folders.h"
 #include "platform/Interaction.h"
 #include "platform/MenuCommands.h"
+#include "platform/SingleInstance.h"
 #include "shell/AboutWindow.h"
 #include "shell/PrefsModule.h"
 #include "shell/Site.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -23,6 +33,10 @@ bool exists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
 }
+
+// A later start waits this long for the program that holds the data
+// folder to start listening.
+const int kHandOverWait = 5000;
 } // namespace
 
 App& App::instance()
@@ -42,6 +56,10 @@ App::App()
 {
     Constructor();
     registerMenuHandlers();
+    // Told once the handler that found it has run to its end.
+    platform::DataFiles::setReporter([](const QString& message) {
+        QTimer::singleShot(0, qApp, [message] { platform::showMessage(message); });
+    });
 }
 
 void App::Constructor()
@@ -52,6 +70,7 @@ App::~App()
 {
     if (theApp == this)
         theApp = nullptr;
+    platform::DataFiles::setReporter({});
 }
 
 // The handlers reach the application object as every other caller does.
@@ -100,8 +119,57 @@ void App::copyUsersGuide()
 void App::Event_Open()
 {
     carryOverFormerFiles();
+    if (!claimDataFolder())
+        return;
+    finishInterruptedSaves();
     copyUsersGuide();
     PrefsModule::getPrefs();
+}
+
+bool App::claimDataFolder()
+{
+    if (single_)
+        return true;
+    auto single = std::make_unique<platform::SingleInstance>(
+        platform::SingleInstance::nameForCurrentUser(QStringLiteral("Quillbook")));
+    single->onMessage = [this](const QByteArray& message) {
+        Event_HandleAppleEvent(QStringLiteral("aevt"), QString::fromLatin1(message));
+    };
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // The lock needs the data folder: it is made here, at the start.
+        const bool folder = platform::Folders::ensureDataFolder();
+        const auto lock = folder ? single->lock(platform::Folders::dataFile(QStringLiteral("Quillbook.lock")))
+                                 : platform::SingleInstance::Lock::Impossible;
+        // A folder that cannot take a lock cannot take a save either; saving says so.
+        if (lock != platform::SingleInstance::Lock::HeldElsewhere) {
+            single->listen();
+            single_ = std::move(single);
+            return true;
+        }
+        const auto handover = single->handOver("rapp");
+        if (handover == platform::SingleInstance::Handover::HandedOver) {
+            platform::interaction().exitApplication(0);
+            return false;
+        }
+        // The program that holds the folder may still be starting.
+        if (handover == platform::SingleInstance::Handover::NotAnswering || waited.elapsed() > kHandOverWait) {
+            platform::showMessage(QStringLiteral("Quillbook is already running but does not answer. "
+                                                 "Quit it, or wait until it answers, and then start Quillbook again."));
+            platform::interaction().exitApplication(1);
+            return false;
+        }
+        QThread::msleep(100);
+    }
+}
+
+void App::finishInterruptedSaves()
+{
+    for (const QString& file : {DayTableFile::fileName(), LogsFile::fileName(),
+                                platform::Folders::dataFile(QStringLiteral("BKYWindowData")), HeadingsFile::fileName(),
+                                PreferencesFile::fileName()})
+        platform::DataFiles::finishInterruptedSave(file);
 }
 
 bool App::Event_UnhandledException(const QString&)
@@ -182,9 +250,49 @@ void App::bringToFront()
     front->activateWindow();
 }
 
+void App::saveOpenWindows()
+{
+    if (Window1::hasInstance()) {
+        Window1& window = Window1::instance();
+        window.saveData();
+        window.saveLogs();
+        window.saveWindowData();
+    }
+    if (EditHeadings::hasInstance())
+        EditHeadings::instance().SaveHeadings();
+    if (PrefsWindow::hasInstance())
+        PrefsModule::savePrefs();
+}
+
+bool App::readyToQuit()
+{
+    if (quitConfirmed_)
+        return true;
+    saveOpenWindows();
+    const QList<platform::DataFiles::FailedSave> failures = platform::DataFiles::failedSaves();
+    if (!failures.isEmpty()) {
+        QStringList lines;
+        for (const auto& failure : failures)
+            lines << platform::DataFiles::failedSaveText(failure);
+        if (!platform::interaction().askQuitAnyway(
+                QStringLiteral("Quillbook could not save everything:\n\n%1\n\n"
+                               "Quit anyway and lose what was not kept, or stay and keep Quillbook open?")
+                    .arg(lines.join(u'\n'))))
+            return false;
+    }
+    quitConfirmed_ = true;
+    return true;
+}
+
+void App::endSession()
+{
+    quitConfirmed_ = true;
+    quit();
+}
+
 void App::quit()
 {
-    if (quitting_)
+    if (quitting_ || !readyToQuit())
         return;
     quitting_ = true;
     QApplication::closeAllWindows();

@@ -2,56 +2,36 @@
 #include "mainwindow/Window1.h"
 
 #include "core/DayTableFile.h"
-#include "platform/Folders.h"
-#include "platform/TextFile.h"
+#include "platform/DataFiles.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-
-namespace {
-
-// Where a session whose day table file could not be read keeps its rows,
-// so that neither that file nor the rows typed meanwhile are lost.
-QString unsavedPath()
-{
-    static const QString name = QStringLiteral("QBKData (unsaved %1)")
-                                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss")));
-    return platform::Folders::dataFile(name);
-}
-
-} // namespace
+#include <numeric>
 
 void Window1::saveData()
 {
-    QString path = DayTableFile::fileName();
-    if (dayTableFileUnreadable_ && QFileInfo::exists(path)) {
-        if (listBox1_->rowCount() == 0)
-            return;
-        path = unsavedPath();
-    }
-    if (!platform::Folders::ensureDataFolder())
-        return;
     const platform::ListBox& list = *listBox1_;
-    platform::saveText(path, DayTableFile::writeRows(list.rowCount(), [&list](int row, const auto& use) {
-        list.withRowTexts(row, use);
-    }));
+    platform::DataFiles::save(DayTableFile::fileName(),
+                              DayTableFile::writeRows(list.rowCount(), [&list](int row, const auto& use) {
+                                  list.withRowTexts(row, use);
+                              }));
 }
 
 void Window1::getData()
 {
-    const QString path = DayTableFile::fileName();
-    if (!QFileInfo(platform::Folders::dataFolder()).isDir() || !QFileInfo::exists(path))
-        return;
-    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(path);
-    if (!stream) {
-        dayTableFileUnreadable_ = true;
-        return;
-    }
-    const QString text = stream->readAll();
-    listBox1_->reserveRows(listBox1_->rowCount() + DayTableFile::lineFeeds(text) + 1);
-    DayTableFile::readRows(text, [this](DayTableFile::RowCells cells) {
-        listBox1_->addRows(cells, DayTableFile::kFields);
+    const int rowsBefore = listBox1_->rowCount();
+    const auto reading = platform::DataFiles::load(DayTableFile::fileName(), [this](QString text) {
+        listBox1_->reserveRows(listBox1_->rowCount() + DayTableFile::lineFeeds(text) + 1);
+        DayTableFile::readRows(text, [this](DayTableFile::RowCells cells) {
+            listBox1_->addRows(cells, DayTableFile::kFields);
+        });
     });
+    if (reading == platform::FileReading::Unreadable) {
+        // A load that failed part-way shows none of the file rather than a part of it.
+        std::vector<int> added(size_t(listBox1_->rowCount() - rowsBefore));
+        std::iota(added.begin(), added.end(), rowsBefore);
+        listBox1_->removeRows(std::move(added));
+    }
+    if (reading != platform::FileReading::Read)
+        return;
     doAverages();
     doSortColumns();
 }

@@ -6,9 +6,9 @@
 #include "core/Globals.h"
 #include "core/HeadingsFile.h"
 #include "core/LogsFile.h"
+#include "platform/DataFiles.h"
 #include "platform/Folders.h"
 #include "platform/NumberText.h"
-#include "platform/TextFile.h"
 
 #include <cmath>
 #include <algorithm>
@@ -45,21 +45,25 @@ void Window1::getLogs()
 
 void Window1::saveWindowData()
 {
-    if (!platform::Folders::ensureDataFolder())
-        return;
-    platform::saveLines(windowDataFile(), {QString::number(windowLeft()), QString::number(windowTop()),
-                                           QString::number(windowWidth()), QString::number(windowHeight())});
+    platform::DataFiles::save(windowDataFile(),
+                              platform::linesText({QString::number(windowLeft()), QString::number(windowTop()),
+                                                   QString::number(windowWidth()), QString::number(windowHeight())}));
 }
 
 void Window1::getWindowData()
 {
-    auto stream = platform::TextInputStream::open(windowDataFile());
-    if (!stream)
+    QStringList lines;
+    const auto reading = platform::DataFiles::load(windowDataFile(), [&lines](QString text) {
+        platform::TextInputStream stream(std::move(text));
+        for (int line = 0; line < 4; ++line)
+            lines << stream.readLine();
+    });
+    if (reading != platform::FileReading::Read)
         return;
-    const int left = wholeNumber(stream->readLine());
-    const int top = wholeNumber(stream->readLine());
-    const int width = wholeNumber(stream->readLine());
-    const int height = wholeNumber(stream->readLine());
+    const int left = wholeNumber(lines[0]);
+    const int top = wholeNumber(lines[1]);
+    const int width = wholeNumber(lines[2]);
+    const int height = wholeNumber(lines[3]);
     setWindowLeft(left);
     setWindowTop(top);
     setWindowWidth(width);

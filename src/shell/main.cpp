@@ -15,21 +15,18 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillbook"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // A second start only brings the running program to the front.
-    platform::SingleInstance single(platform::SingleInstance::nameForCurrentUser(QStringLiteral("Quillbook")));
-    if (single.sendToRunningInstance("rapp"))
+    // A second start only brings the running program to the front. One that
+    // finds no answer goes on: the data folder's lock decides (App::Event_Open).
+    platform::SingleInstance running(platform::SingleInstance::nameForCurrentUser(QStringLiteral("Quillbook")));
+    if (running.handOver("rapp") == platform::SingleInstance::Handover::HandedOver)
         return 0;
-    single.listen();
 
     FileTypes1::initialise();
     App& app = App::instance();
     MenuBar1::instance();
 
-    single.onMessage = [&app](const QByteArray& message) {
-        app.Event_HandleAppleEvent(QStringLiteral("aevt"), QString::fromLatin1(message));
-    };
     application.onUnhandledFailure = [&app](const QString& failure) { app.Event_UnhandledException(failure); };
-    application.onQuitRequested = [&app] { app.quit(); };
+    application.onQuitRequested = [&app] { app.endSession(); };
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &app, [&app](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive)
             app.Event_Deactivate();

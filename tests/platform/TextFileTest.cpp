@@ -1,9 +1,17 @@
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using platform::TextInputStream;
 
@@ -76,4 +84,81 @@ TEST(TextFile, FailedSaveKeepsThePreviousFile)
         ASSERT_TRUE(stream.has_value());
         EXPECT_EQ(stream->readLine(), u"kept");
     }
+}
+
+// Whatever stands under a file's name, reading it neither waits nor runs
+// without end: only an ordinary file (or a link to one) is read.
+TEST(TextFile, OnlyOrdinaryFilesAreReadAndNothingElseWaits)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(u"fifo"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(folder.filePath(u"folder"_qs)));
+    ASSERT_TRUE(QFile::link(u"/dev/null"_qs, folder.filePath(u"device"_qs)));
+    ASSERT_TRUE(platform::saveText(folder.filePath(u"file"_qs), u"text"));
+    ASSERT_TRUE(QFile::link(folder.filePath(u"file"_qs), folder.filePath(u"link"_qs)));
+
+    const struct { const char* name; platform::FileReading reading; } rows[] = {
+        {"fifo", platform::FileReading::Unreadable}, {"folder", platform::FileReading::Unreadable},
+        {"device", platform::FileReading::Unreadable}, {"absent", platform::FileReading::Missing},
+        {"absent/below", platform::FileReading::Missing}, {"file", platform::FileReading::Read},
+        {"link", platform::FileReading::Read},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = folder.filePath(QString::fromLatin1(row.name));
+        // A reader stuck on the pipe is let go by a writer that comes and goes.
+        std::promise<platform::FileContents> done;
+        std::thread reader([&] { done.set_value(platform::readTextFile(path)); });
+        auto result = done.get_future();
+        if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "reading waited";
+            ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY));
+        }
+        reader.join();
+        const platform::FileContents contents = result.get();
+        EXPECT_EQ(contents.reading, row.reading);
+        EXPECT_EQ(contents.reason.isEmpty(), row.reading != platform::FileReading::Unreadable);
+        EXPECT_EQ(contents.text, row.reading == platform::FileReading::Read ? u"text"_qs : QString());
+    }
+}
+
+// Bytes that are not UTF-8 come from an older program or an editor: each
+// keeps its character (as Latin-1) and is written back as UTF-8, never
+// replaced. UTF-8 reads as UTF-8.
+TEST(TextFile, BytesThatAreNotUtf8ReadAsLatin1AndGoBackAsUtf8)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"file"_qs);
+    const struct { QByteArray bytes; QString text; QByteArray saved; } rows[] = {
+        {"caf\xe9 5.6\n", u"café 5.6\n"_qs, "caf\xc3\xa9 5.6\n"},
+        {"\x80\xff\xc3", u"\u0080\u00ff\u00c3"_qs, "\xc2\x80\xc3\xbf\xc3\x83"},
+        {"caf\xc3\xa9 \xef\xb7\x90", u"café \ufdd0"_qs, "caf\xc3\xa9 \xef\xb7\x90"},
+        {"", QString(), ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bytes.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.bytes);
+        file.close();
+        const platform::FileContents contents = platform::readTextFile(path);
+        ASSERT_EQ(contents.reading, platform::FileReading::Read);
+        EXPECT_EQ(contents.text, row.text);
+        ASSERT_TRUE(platform::saveText(path, contents.text));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), row.saved);
+    }
+}
+
+TEST(TextFile, AFailedSaveSaysWhy)
+{
+    QTemporaryDir folder;
+    QString why;
+    EXPECT_FALSE(platform::saveText(folder.filePath(u"missing/file"_qs), u"x", &why));
+    EXPECT_FALSE(why.isEmpty());
+    platform::FileFaults::failSaving(folder.filePath(u"file"_qs), ENOSPC);
+    EXPECT_FALSE(platform::saveText(folder.filePath(u"file"_qs), u"x", &why));
+    EXPECT_EQ(why, u"No space left on device");
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"file"_qs)));
 }

@@ -73,7 +73,7 @@ TEST(DayTableFile, AnUnreadableFileIsNeverReplaced)
     QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
     window.saveData();
     EXPECT_TRUE(QFileInfo(testsupport::dayTableFile()).isDir());
-    const QStringList kept = QDir(platform::Folders::dataFolder()).entryList({"QBKData (unsaved*"});
+    const QStringList kept = QDir(platform::Folders::dataFolder()).entryList({"QBKData (kept aside*"});
     ASSERT_EQ(kept.size(), 1);
     QFile file(platform::Folders::dataFile(kept.front()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

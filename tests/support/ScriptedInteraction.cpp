@@ -24,6 +24,12 @@ void ScriptedInteraction::showMessage(const QString& text)
     messages << text;
 }
 
+bool ScriptedInteraction::askQuitAnyway(const QString& text)
+{
+    quitQuestions << text;
+    return takeFront(nextQuitAnswers).value_or(false);
+}
+
 void ScriptedInteraction::beep()
 {
     ++beeps;

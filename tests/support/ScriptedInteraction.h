@@ -22,6 +22,7 @@ class ScriptedInteraction : public platform::Interaction {
 public:
     // What the program showed or asked for.
     QStringList messages;
+    QStringList quitQuestions;
     int beeps = 0;
     std::vector<platform::OpenDialogRequest> openRequests;
     std::vector<platform::SaveDialogRequest> saveRequests;
@@ -34,6 +35,8 @@ public:
     std::vector<int> exitCodes;
 
     // The next answers.
+    // Quit anyway (true) or stay (false, also when no answer is queued).
+    std::deque<bool> nextQuitAnswers;
     std::deque<QString> nextFilesToOpen;
     std::deque<QString> nextFilesToSave;
     std::deque<bool> nextPageSetupAnswers;
@@ -44,6 +47,7 @@ public:
     std::function<void(QWidget&)> whileModal;
 
     void showMessage(const QString& text) override;
+    bool askQuitAnyway(const QString& text) override;
     void beep() override;
     QString chooseFileToOpen(const platform::OpenDialogRequest& request) override;
     QString chooseFileToSave(const platform::SaveDialogRequest& request) override;

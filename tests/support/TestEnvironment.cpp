@@ -1,7 +1,9 @@
 #include "support/TestEnvironment.h"
 
 #include "core/Globals.h"
+#include "platform/DataFiles.h"
 #include "platform/Folders.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,8 @@ class ResetAfterEveryTest : public ::testing::EmptyTestEventListener {
         for (const auto& step : resetSteps())
             step();
         Globals::resetToDefaults();
+        platform::FileFaults::clear();
+        platform::DataFiles::forget();
         emptyFolderInHome(platform::Folders::applicationDataFolder());
         emptyFolderInHome(platform::Folders::preferencesFolder());
         useTheBuiltApplicationFolder();

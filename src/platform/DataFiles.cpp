@@ -1,0 +1,258 @@
+#include "platform/DataFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <new>
+#include <unistd.h>
+
+namespace platform::DataFiles {
+
+namespace {
+struct State {
+    // The files found unreadable in this run, with why.
+    QHash<QString, QString> unreadable;
+    QHash<QString, FailedSave> failed;
+    // Failed saves already reported, until the file saves again.
+    QSet<QString> toldFailed;
+    QString stamp;
+    std::function<void(const QString&)> reporter;
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+void report(const QString& message)
+{
+    if (state().reporter)
+        state().reporter(message);
+}
+
+QString folderOf(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+QString nameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+bool standsThere(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void markUnreadable(const QString& path, const QString& reason)
+{
+    if (state().unreadable.contains(path))
+        return;
+    state().unreadable.insert(path, reason);
+    report(QStringLiteral("Quillbook could not read \"%1\" in %2 (%3), so it has left that file as it is.\n\n"
+                          "What you enter is kept beside it, in \"%4\".")
+               .arg(nameOf(path), folderOf(path), reason, nameOf(keptAsidePath(path))));
+}
+
+bool writeIn(const QString& path, QStringView text, QString* why)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (why)
+            *why = QStringLiteral("its folder could not be made");
+        return false;
+    }
+    return saveText(path, text, why);
+}
+
+// Beside the file, or else in the home folder.
+QString keepText(const QString& path, QStringView text, const QString& alreadyTried)
+{
+    const QString beside = keptAsidePath(path);
+    for (const QString& place : {beside, QDir::homePath() + u'/' + nameOf(beside)}) {
+        if (place != alreadyTried && writeIn(place, text, nullptr))
+            return place;
+    }
+    return {};
+}
+
+QString failedSaveMessage(const FailedSave& failure)
+{
+    QString message = QStringLiteral("Quillbook could not save \"%1\" in %2: %3.\n\n")
+                          .arg(nameOf(failure.path), folderOf(failure.path), failure.reason);
+    if (!failure.keptPath.isEmpty())
+        message += QStringLiteral("What you entered is kept in \"%1\" in %2. ")
+                       .arg(nameOf(failure.keptPath), folderOf(failure.keptPath));
+    else
+        message += QStringLiteral("What you entered could not be kept anywhere else: keep Quillbook open. ");
+    return message + QStringLiteral("Quillbook tries the file again at its next save.");
+}
+
+// Whether the system can write a file without a name in the folder: then
+// a save's copy gets its name only once its data is on disk.
+bool unnamedFilesIn(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
+
+void finishLeftovers(const QString& path, QList<QFileInfo> leftovers)
+{
+    if (leftovers.isEmpty())
+        return;
+    std::sort(leftovers.begin(), leftovers.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    const QFileInfo file(path);
+    const QFileInfo& newest = leftovers.front();
+    if (unnamedFilesIn(file.absolutePath()) && (!file.exists() || newest.lastModified() > file.lastModified())
+        && std::rename(QFile::encodeName(newest.filePath()).constData(), QFile::encodeName(path).constData()) == 0)
+        leftovers.removeFirst();
+    for (const QFileInfo& leftover : leftovers)
+        QFile::remove(leftover.filePath());
+}
+
+// "<name>.XXXXXX": the six letters or digits the system's save copies get.
+const QRegularExpression& leftoverName()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    return pattern;
+}
+
+QList<QFileInfo> leftoverEntries(const QString& folder)
+{
+    QList<QFileInfo> found;
+    const QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(filter)) {
+        if (!entry.isSymLink() && leftoverName().match(entry.fileName()).hasMatch())
+            found << entry;
+    }
+    return found;
+}
+} // namespace
+
+FileReading load(const QString& path, const std::function<void(QString text)>& take)
+{
+    FileContents contents = readTextFile(path);
+    if (contents.reading == FileReading::Read) {
+        try {
+            if (FileFaults::runsOutOfMemoryReading(path)) {
+                take(contents.text.left(contents.text.size() / 2));
+                throw std::bad_alloc();
+            }
+            take(std::move(contents.text));
+            return FileReading::Read;
+        } catch (const std::bad_alloc&) {
+            contents.reason = QStringLiteral("there was not enough memory to read it");
+        } catch (const std::exception& failure) {
+            contents.reason = QString::fromLocal8Bit(failure.what());
+        } catch (...) {
+            contents.reason = QStringLiteral("reading it failed");
+        }
+        contents.reading = FileReading::Unreadable;
+    }
+    if (contents.reading == FileReading::Unreadable)
+        markUnreadable(path, contents.reason);
+    return contents.reading;
+}
+
+bool save(const QString& path, QStringView text)
+{
+    const bool unreadable = isUnreadable(path) && standsThere(path);
+    if (unreadable && text.isEmpty())
+        return true;
+    const QString target = unreadable ? keptAsidePath(path) : path;
+    QString why;
+    if (writeIn(target, text, &why)) {
+        state().failed.remove(path);
+        state().toldFailed.remove(path);
+        return true;
+    }
+    const FailedSave failure{path, why, keepText(path, text, target)};
+    state().failed.insert(path, failure);
+    if (!state().toldFailed.contains(path)) {
+        state().toldFailed.insert(path);
+        report(failedSaveMessage(failure));
+    }
+    return false;
+}
+
+bool remove(const QString& path)
+{
+    if (isUnreadable(path))
+        return false;
+    return QFile::remove(path) || !standsThere(path);
+}
+
+bool isUnreadable(const QString& path)
+{
+    return state().unreadable.contains(path);
+}
+
+QString keptAsidePath(const QString& path)
+{
+    if (state().stamp.isEmpty())
+        state().stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    return QFileInfo(path).absolutePath() + u'/'
+        + QStringLiteral("%1 (kept aside %2)").arg(nameOf(path), state().stamp);
+}
+
+QList<FailedSave> failedSaves()
+{
+    return state().failed.values();
+}
+
+QString failedSaveText(const FailedSave& failure)
+{
+    QString text = QStringLiteral("\"%1\" in %2: %3").arg(nameOf(failure.path), folderOf(failure.path), failure.reason);
+    if (!failure.keptPath.isEmpty())
+        text += QStringLiteral("; what you entered is kept in \"%1\"").arg(nameOf(failure.keptPath));
+    return text;
+}
+
+void setReporter(std::function<void(const QString& message)> reporter)
+{
+    state().reporter = std::move(reporter);
+}
+
+void finishInterruptedSave(const QString& path)
+{
+    QList<QFileInfo> leftovers;
+    const QString name = nameOf(path);
+    for (const QFileInfo& entry : leftoverEntries(QFileInfo(path).absolutePath())) {
+        if (leftoverName().match(entry.fileName()).captured(1) == name)
+            leftovers << entry;
+    }
+    finishLeftovers(path, leftovers);
+}
+
+void finishInterruptedSavesIn(const QString& folder)
+{
+    QHash<QString, QList<QFileInfo>> byFile;
+    for (const QFileInfo& entry : leftoverEntries(folder))
+        byFile[folder + u'/' + leftoverName().match(entry.fileName()).captured(1)] << entry;
+    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
+        finishLeftovers(it.key(), it.value());
+}
+
+void forget()
+{
+    std::function<void(const QString&)> reporter = std::move(state().reporter);
+    state() = State();
+    state().reporter = std::move(reporter);
+}
+
+} // namespace platform::DataFiles

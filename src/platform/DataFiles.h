@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/TextFile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+// The one rule every data file of the program follows, so that no reading
+// is ever lost:
+// - a file that exists but could not be read completely, for any reason, an
+//   exception while its text was taken in included, is never written over
+//   or removed for the rest of the run; the person is told once, and what
+//   would have been saved in it is kept beside it under a name that says so;
+// - a save that fails is reported (which file and why) and its text is kept
+//   beside the file when it can be; it counts as failed until a save of
+//   that file succeeds, so quitting can ask first.
+namespace platform::DataFiles {
+
+// Reads the file and hands its whole text to take. Unreadable when the file
+// could not be read or take threw; take then may have taken part of it.
+FileReading load(const QString& path, const std::function<void(QString text)>& take);
+
+// Saves the file whole; true when the text is safe on disk, in the file or,
+// for a file found unreadable, beside it. A file found unreadable gets no
+// copy beside it for an empty text: nothing was entered.
+bool save(const QString& path, QStringView text);
+
+// Removes the file; a file found unreadable is left where it is.
+bool remove(const QString& path);
+
+bool isUnreadable(const QString& path);
+
+// Where the text meant for a file goes while the file cannot take it: beside
+// it, "<name> (kept aside <date and time the run first needed it>)".
+QString keptAsidePath(const QString& path);
+
+struct FailedSave {
+    QString path;
+    QString reason;
+    // Where its text was kept instead; empty when it could not be kept.
+    QString keptPath;
+};
+// The files whose last save failed.
+QList<FailedSave> failedSaves();
+// One line for a failed save: the file, why, and where its text is.
+QString failedSaveText(const FailedSave& failure);
+
+// What the person is told goes through here; the application sets it.
+void setReporter(std::function<void(const QString& message)> reporter);
+
+// A save killed after its complete copy was linked under "<name>.XXXXXX"
+// and before the rename is finished: where the system writes such copies
+// only once their data is on disk, the newest copy newer than the file
+// replaces it; other copies are removed. Call before the file is read.
+void finishInterruptedSave(const QString& path);
+// The same for every file of a folder.
+void finishInterruptedSavesIn(const QString& folder);
+
+// Forgets everything found in this run (tests start each case anew).
+void forget();
+
+} // namespace platform::DataFiles

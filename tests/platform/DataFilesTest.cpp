@@ -1,0 +1,182 @@
+#include "platform/DataFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+
+namespace DataFiles = platform::DataFiles;
+using platform::FileReading;
+
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes, int secondsAgo = 0)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    std::filesystem::last_write_time(path.toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+}
+
+class DataFilesTest : public ::testing::Test {
+protected:
+    DataFilesTest() { DataFiles::setReporter([this](const QString& message) { told << message; }); }
+    ~DataFilesTest() override { DataFiles::setReporter({}); }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    QStringList told;
+};
+} // namespace
+
+// Whatever made it unreadable, the file stays as it was for the rest of the
+// run; what would have gone into it goes beside it, and the person is told
+// once where.
+TEST_F(DataFilesTest, AFileThatCouldNotBeReadIsNeverWrittenOverOrRemoved)
+{
+    const QString path = file(u"BKYLogData"_qs);
+    writeBytes(path, "years of logs\n");
+    platform::FileFaults::failReading(path, EIO);
+    bool taken = false;
+    EXPECT_EQ(DataFiles::load(path, [&](QString) { taken = true; }), FileReading::Unreadable);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(DataFiles::load(path, [&](QString) { taken = true; }), FileReading::Unreadable);
+    ASSERT_EQ(told.size(), 1);
+    const QString kept = DataFiles::keptAsidePath(path);
+    EXPECT_TRUE(told[0].contains(u"\"BKYLogData\""_qs)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(u"Input/output error"_qs)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QFileInfo(kept).fileName())) << told[0].toStdString();
+    EXPECT_TRUE(QFileInfo(kept).fileName().startsWith(u"BKYLogData (kept aside "_qs));
+
+    // Nothing entered, nothing kept.
+    EXPECT_TRUE(DataFiles::save(path, u""));
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_TRUE(DataFiles::save(path, u"typed since\n"));
+    EXPECT_TRUE(DataFiles::save(path, u"typed since, and more\n"));
+    EXPECT_FALSE(DataFiles::remove(path));
+    EXPECT_EQ(bytesOf(path), "years of logs\n");
+    EXPECT_EQ(bytesOf(kept), "typed since, and more\n");
+    EXPECT_TRUE(DataFiles::failedSaves().isEmpty());
+    EXPECT_EQ(told.size(), 1);
+}
+
+// A load that runs out of memory half-way has taken part of the text; the
+// file counts as unreadable all the same.
+TEST_F(DataFilesTest, ALoadThatFailsPartWayCountsAsUnreadable)
+{
+    const QString path = file(u"QBKData"_qs);
+    writeBytes(path, "0123456789");
+    platform::FileFaults::runOutOfMemoryReading(path);
+    QString taken;
+    EXPECT_EQ(DataFiles::load(path, [&](QString text) { taken = text; }), FileReading::Unreadable);
+    EXPECT_EQ(taken, u"01234");
+    EXPECT_TRUE(DataFiles::isUnreadable(path));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(u"not enough memory"_qs)) << told[0].toStdString();
+
+    const QString thrower = file(u"QBKHeadings"_qs);
+    writeBytes(thrower, "Breakfast\n");
+    EXPECT_EQ(DataFiles::load(thrower, [](QString) { throw std::runtime_error("bad heading"); }), FileReading::Unreadable);
+    EXPECT_TRUE(DataFiles::isUnreadable(thrower));
+    EXPECT_EQ(DataFiles::load(file(u"absent"_qs), [](QString) {}), FileReading::Missing);
+    EXPECT_FALSE(DataFiles::isUnreadable(file(u"absent"_qs)));
+}
+
+// A failed save says which file and why, once until it saves again, keeps
+// the text beside the file, and stands among the failed saves until then.
+TEST_F(DataFilesTest, AFailedSaveIsToldOnceAndItsTextKeptBeside)
+{
+    const QString path = file(u"QBKData"_qs);
+    writeBytes(path, "before\n");
+    platform::FileFaults::failSaving(path, EROFS);
+    EXPECT_FALSE(DataFiles::save(path, u"typed\n"));
+    EXPECT_FALSE(DataFiles::save(path, u"typed more\n"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(u"could not save \"QBKData\""_qs)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(u"Read-only file system"_qs)) << told[0].toStdString();
+    const QString kept = DataFiles::keptAsidePath(path);
+    EXPECT_TRUE(told[0].contains(QFileInfo(kept).fileName())) << told[0].toStdString();
+    EXPECT_EQ(bytesOf(path), "before\n");
+    EXPECT_EQ(bytesOf(kept), "typed more\n");
+    ASSERT_EQ(DataFiles::failedSaves().size(), 1);
+    EXPECT_EQ(DataFiles::failedSaves()[0].path, path);
+    EXPECT_EQ(DataFiles::failedSaves()[0].keptPath, kept);
+
+    platform::FileFaults::clear();
+    EXPECT_TRUE(DataFiles::save(path, u"saved\n"));
+    EXPECT_EQ(bytesOf(path), "saved\n");
+    EXPECT_TRUE(DataFiles::failedSaves().isEmpty());
+
+    // Where nothing can be written beside the file, the home folder keeps it.
+    platform::FileFaults::failSaving(path, EACCES);
+    platform::FileFaults::failSaving(kept, EACCES);
+    EXPECT_FALSE(DataFiles::save(path, u"again\n"));
+    ASSERT_EQ(told.size(), 2);
+    const QString home = QDir::homePath() + u'/' + QFileInfo(kept).fileName();
+    EXPECT_EQ(DataFiles::failedSaves()[0].keptPath, home);
+    EXPECT_EQ(bytesOf(home), "again\n");
+    QFile::remove(home);
+}
+
+// A save killed between linking its complete copy "<name>.XXXXXX" and the
+// rename is finished at the next start; nothing else is touched, and no copy
+// is left.
+TEST_F(DataFilesTest, AnInterruptedSaveIsFinishedAndNoCopyIsLeft)
+{
+    const QString path = file(u"QBKData"_qs);
+    const struct {
+        const char* name;
+        QByteArray file;                                      // empty: none
+        std::vector<std::pair<const char*, int>> leftovers;   // name, seconds ago
+        QByteArray after;
+    } rows[] = {
+        {"newer copy replaces the file", "old\n", {{"QBKData.AbCdEf", 0}}, "QBKData.AbCdEf"},
+        {"a copy without a file becomes it", "", {{"QBKData.x1Y2z3", 0}}, "QBKData.x1Y2z3"},
+        {"newest of several wins", "old\n", {{"QBKData.aaaaaa", 30}, {"QBKData.bbbbbb", 0}, {"QBKData.cccccc", 20}},
+         "QBKData.bbbbbb"},
+        {"a copy older than the file goes", "current\n", {{"QBKData.OoIpfG", 60}}, "current\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path);
+        if (!row.file.isEmpty())
+            writeBytes(path, row.file, 10);
+        for (const auto& [name, ago] : row.leftovers)
+            writeBytes(file(QString::fromLatin1(name)), name, ago);
+        DataFiles::finishInterruptedSave(path);
+        EXPECT_EQ(bytesOf(path), row.after);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"QBKData"_qs});
+    }
+
+    // Only that file's copies: other names stay as they are.
+    const QStringList others{u"QBKData.backup1"_qs, u"QBKData.txt"_qs, u"BKYLogData.AbCdEf"_qs, u"QBKDataAbCdEf"_qs};
+    for (const QString& name : others)
+        writeBytes(file(name), "other");
+    DataFiles::finishInterruptedSave(path);
+    for (const QString& name : others)
+        EXPECT_EQ(bytesOf(file(name)), "other") << name.toStdString();
+
+    // A folder of files by date: each file's copies.
+    const QString details = file(u"Details"_qs);
+    QDir().mkpath(details);
+    writeBytes(details + u"/12-1-26"_qs, "old", 10);
+    writeBytes(details + u"/12-1-26.Qw3rTy"_qs, "new");
+    writeBytes(details + u"/12-2-26.Zx9cVb"_qs, "only");
+    DataFiles::finishInterruptedSavesIn(details);
+    EXPECT_EQ(QDir(details).entryList(QDir::Files), (QStringList{u"12-1-26"_qs, u"12-2-26"_qs}));
+    EXPECT_EQ(bytesOf(details + u"/12-1-26"_qs), "new");
+    EXPECT_EQ(bytesOf(details + u"/12-2-26"_qs), "only");
+}
