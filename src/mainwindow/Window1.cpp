@@ -68,7 +68,10 @@ void Window1::CreateControls()
 
 QLabel* Window1::label(const QString& name, QWidget* parent, const QRect& geometry, const QString& text)
 {
-    auto* created = new QLabel(text, parent);
+    auto* created = new QLabel(parent);
+    // The headings are the user's texts: shown as they stand, never as markup.
+    created->setTextFormat(Qt::PlainText);
+    created->setText(text);
     created->setObjectName(name);
     created->setGeometry(geometry);
     created->setFont(listFont());
