@@ -1,7 +1,9 @@
 // The real program, started as a user starts it, in a home of its own.
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,13 @@
 #include <csignal>
 
 namespace {
+// The user's runtime folder, private as the system makes it.
+void makeRuntimeFolder(const QString& home)
+{
+    QDir().mkpath(home + "/runtime");
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 QString programPath()
 {
     return QStringLiteral(QUILLBOOK_TEST_CONTENTS) + "/bin/Quillbook";
@@ -38,8 +47,7 @@ bool listening(const QString& home)
 TEST(RunningProgram, SecondStartHandsOverAndEndsWithoutTouchingFiles)
 {
     QTemporaryDir home;
-    QDir().mkpath(home.path() + "/runtime");
-    QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    makeRuntimeFolder(home.path());
     QProcess first;
     first.setProcessEnvironment(homeEnvironment(home.path()));
     first.start(programPath());
@@ -64,4 +72,72 @@ TEST(RunningProgram, SecondStartHandsOverAndEndsWithoutTouchingFiles)
     EXPECT_EQ(first.exitCode(), 0);
     for (const char* file : {"QBKData", "BKYLogData", "BKYWindowData"})
         EXPECT_TRUE(QFileInfo::exists(dataFolder + "/" + file)) << file;
+}
+
+// One program per data folder. A start that finds the folder held by a
+// program still starting (not listening yet) waits for it and hands over.
+TEST(RunningProgram, AStartWhileTheFolderIsHeldHandsOverOnceTheHolderListens)
+{
+    QTemporaryDir home;
+    makeRuntimeFolder(home.path());
+    const QString dataFolder = home.path() + "/.local/share/Quillbook";
+    QDir().mkpath(dataFolder);
+    QLockFile held(dataFolder + "/Quillbook.lock");
+    ASSERT_TRUE(held.tryLock(0));
+
+    QProcess later;
+    later.setProcessEnvironment(homeEnvironment(home.path()));
+    later.start(programPath());
+    ASSERT_TRUE(later.waitForStarted(5000));
+    QTest::qWait(500);
+    QLocalServer holder;
+    QByteArrayList received;
+    QObject::connect(&holder, &QLocalServer::newConnection, [&] {
+        QLocalSocket* socket = holder.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, [&received, socket] {
+            while (socket->canReadLine()) {
+                received << socket->readLine().trimmed();
+                socket->write("ok\n");
+            }
+        });
+    });
+    ASSERT_TRUE(holder.listen(home.path() + "/runtime/Quillbook-" + QString::number(::getuid())));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_EQ(received, QByteArrayList{"rapp"});
+    EXPECT_EQ(QDir(dataFolder).entryList(QDir::Files), QStringList{"Quillbook.lock"});
+    if (later.state() != QProcess::NotRunning) {
+        later.kill();
+        later.waitForFinished(5000);
+    }
+}
+
+// Two starts at the same moment leave one program: the other hands over.
+TEST(RunningProgram, TwoStartsAtOnceLeaveOneProgram)
+{
+    for (int pair = 0; pair < 3; ++pair) {
+        SCOPED_TRACE(pair);
+        QTemporaryDir home;
+        makeRuntimeFolder(home.path());
+        QProcess first;
+        QProcess second;
+        for (QProcess* program : {&first, &second})
+            program->setProcessEnvironment(homeEnvironment(home.path()));
+        first.start(programPath());
+        second.start(programPath());
+        ASSERT_TRUE(first.waitForStarted(5000) && second.waitForStarted(5000));
+        const auto oneEnded = [&] { return (first.state() == QProcess::NotRunning) != (second.state() == QProcess::NotRunning); };
+        EXPECT_TRUE(QTest::qWaitFor(oneEnded, 15000));
+        QTest::qWait(300);
+        EXPECT_TRUE(oneEnded());
+        for (QProcess* program : {&first, &second}) {
+            if (program->state() == QProcess::NotRunning) {
+                EXPECT_EQ(program->exitCode(), 0);
+            } else {
+                EXPECT_TRUE(listening(home.path()));
+                ::kill(pid_t(program->processId()), SIGTERM);
+                EXPECT_TRUE(program->waitForFinished(10000));
+            }
+        }
+    }
 }
