@@ -4,14 +4,13 @@
 #include "core/RecordText.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
-#include "platform/Folders.h"
+#include "platform/DataFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/ListboxPrintAll.h"
 #include "platform/TextFile.h"
 #include "platform/WindowPlacement.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QUrl>
 
@@ -30,28 +29,19 @@ QFont windowFont()
     return platform::font(QStringLiteral("Lucida Grande"));
 }
 
-// The file's rows; nothing when it is missing or cannot be read, and then
-// unreadable tells which of the two.
-std::optional<std::vector<QStringList>> readRecordFile(Files::RecordFile file, bool& unreadable)
+// The file's rows; nothing when it is missing or cannot be read (the data
+// files' rule then keeps it as it is).
+std::optional<std::vector<QStringList>> readRecordFile(Files::RecordFile file)
 {
-    const QString path = Files::path(file);
-    if (!QFileInfo::exists(path))
+    std::vector<QStringList> rows;
+    if (platform::DataFiles::load(Files::path(file), [&](QString text) { rows = Files::readRows(file, text); })
+        != platform::FileReading::Read)
         return std::nullopt;
-    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(path);
-    if (!stream) {
-        unreadable = true;
-        return std::nullopt;
-    }
-    return Files::readRows(file, stream->readAll());
+    return rows;
 }
 
-void writeRecordFile(Files::RecordFile file, const platform::ListBox& list, bool unreadable)
+void writeRecordFile(Files::RecordFile file, const platform::ListBox& list)
 {
-    const QString path = Files::path(file);
-    if (unreadable && QFileInfo::exists(path))
-        return;
-    if (!platform::Folders::ensureDataFolder())
-        return;
     std::vector<QStringList> rows;
     rows.reserve(size_t(list.rowCount()));
     for (int row = 0; row < list.rowCount(); ++row) {
@@ -60,7 +50,7 @@ void writeRecordFile(Files::RecordFile file, const platform::ListBox& list, bool
             cells << list.cell(row, column);
         rows.push_back(cells);
     }
-    platform::saveLines(path, Files::lines(rows));
+    platform::DataFiles::save(Files::path(file), platform::linesText(Files::lines(rows)));
 }
 
 // A "mailto:" URL whose address is its path and nothing else: no text in the
@@ -400,7 +390,7 @@ void InfoWindow::Event_Close()
 
 void InfoWindow::getContacts()
 {
-    const auto rows = readRecordFile(Files::contacts, contactsFileUnreadable_);
+    const auto rows = readRecordFile(Files::contacts);
     if (!rows)
         return;
     listBox1_->deleteAllRows();
@@ -413,7 +403,7 @@ void InfoWindow::getContacts()
 
 void InfoWindow::getMeds()
 {
-    const auto rows = readRecordFile(Files::medications, medsFileUnreadable_);
+    const auto rows = readRecordFile(Files::medications);
     if (!rows)
         return;
     for (const QStringList& row : *rows)
@@ -422,10 +412,10 @@ void InfoWindow::getMeds()
 
 void InfoWindow::saveContacts()
 {
-    writeRecordFile(Files::contacts, *listBox1_, contactsFileUnreadable_);
+    writeRecordFile(Files::contacts, *listBox1_);
 }
 
 void InfoWindow::saveMeds()
 {
-    writeRecordFile(Files::medications, *listBox2_, medsFileUnreadable_);
+    writeRecordFile(Files::medications, *listBox2_);
 }

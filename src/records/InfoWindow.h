@@ -104,9 +104,4 @@ private:
     AutoButton* canvas1_ = nullptr;
     AutoButton* canvas2_ = nullptr;
     QPushButton* pushButton1_ = nullptr;
-
-    // A file that exists but could not be read when the window opened is
-    // never written over: the list shows no rows of it.
-    bool contactsFileUnreadable_ = false;
-    bool medsFileUnreadable_ = false;
 };

@@ -8,7 +8,6 @@
 #include "platform/Fonts.h"
 #include "platform/WindowPlacement.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -168,13 +167,9 @@ void logsWindow::Event_Close()
 
 void logsWindow::getLogs()
 {
-    if (!QFileInfo::exists(LogsFile::fileName()))
-        return;
     LogsFile::LogTexts texts;
-    if (!LogsFile::load(texts)) {
-        logsFileUnreadable_ = true;
+    if (!LogsFile::load(texts))
         return;
-    }
     // The journal belongs to the main window, which keeps it current.
     Globals::gExercise = texts.exercise;
     Globals::gFood = texts.food;
@@ -186,7 +181,5 @@ void logsWindow::getLogs()
 
 void logsWindow::saveLogs()
 {
-    if (logsFileUnreadable_ && QFileInfo::exists(LogsFile::fileName()))
-        return;
     LogsFile::save(LogsFile::fromGlobals());
 }

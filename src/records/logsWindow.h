@@ -65,7 +65,4 @@ private:
     AutoButton* autoButton1_ = nullptr;
     AutoButton* autoButton2_ = nullptr;
     AutoButton* autoButton3_ = nullptr;
-
-    // The logs file existed but could not be read: it is never written over.
-    bool logsFileUnreadable_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "averages/EditHeadings.h"
 #include "averages/PrefsWindow.h"
+#include "core/ContactsAndMedicationFiles.h"
 #include "core/DayTableFile.h"
 #include "core/HeadingsFile.h"
 #include "core/LogsFile.h"
@@ -13,6 +14,8 @@
 #include "platform/Interaction.h"
 #include "platform/MenuCommands.h"
 #include "platform/SingleInstance.h"
+#include "records/InfoWindow.h"
+#include "records/logsWindow.h"
 #include "shell/AboutWindow.h"
 #include "shell/PrefsModule.h"
 #include "shell/Site.h"
@@ -166,9 +169,11 @@ bool App::claimDataFolder()
 
 void App::finishInterruptedSaves()
 {
+    namespace Files = ContactsAndMedicationFiles;
     for (const QString& file : {DayTableFile::fileName(), LogsFile::fileName(),
                                 platform::Folders::dataFile(QStringLiteral("BKYWindowData")), HeadingsFile::fileName(),
-                                PreferencesFile::fileName()})
+                                PreferencesFile::fileName(), Files::path(Files::contacts),
+                                Files::path(Files::medications)})
         platform::DataFiles::finishInterruptedSave(file);
 }
 
@@ -258,6 +263,12 @@ void App::saveOpenWindows()
         window.saveLogs();
         window.saveWindowData();
     }
+    if (InfoWindow::hasInstance()) {
+        InfoWindow::instance().saveContacts();
+        InfoWindow::instance().saveMeds();
+    }
+    if (logsWindow::hasInstance())
+        logsWindow::instance().saveLogs();
     if (EditHeadings::hasInstance())
         EditHeadings::instance().SaveHeadings();
     if (PrefsWindow::hasInstance())
