@@ -1,0 +1,142 @@
+#include "core/DelimitedText.h"
+
+#include <algorithm>
+
+namespace DelimitedText {
+
+namespace {
+constexpr char16_t kQuote = u'"';
+
+bool endsLine(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
+} // namespace
+
+bool needsQuotes(QStringView cell, QChar separator)
+{
+    for (const QChar c : cell)
+        if (c == separator || c == kQuote || endsLine(c))
+            return true;
+    return false;
+}
+
+void appendLine(QString& text, std::span<const QStringView> cells, QChar separator)
+{
+    const size_t count = std::min(cells.size(), size_t(kFields));
+    for (size_t field = 0; field < size_t(kFields); ++field) {
+        if (field > 0)
+            text += separator;
+        if (field >= count)
+            continue;
+        const QStringView cell = cells[field];
+        if (!needsQuotes(cell, separator)) {
+            text += cell;
+            continue;
+        }
+        text += kQuote;
+        for (const QChar c : cell) {
+            if (c == kQuote)
+                text += kQuote;
+            text += c;
+        }
+        text += kQuote;
+    }
+    text += u'\n';
+}
+
+Rows::Rows(QStringView text, QChar separator)
+    : next_(text.data())
+    , end_(text.data() + text.size())
+    , separator_(separator)
+{
+    // Spreadsheets mark a UTF-8 file with a byte-order mark; it is no part of the first date.
+    if (next_ < end_ && *next_ == QChar::ByteOrderMark)
+        ++next_;
+    const qsizetype last = QStringView(next_, end_ - next_).lastIndexOf(QChar(kQuote));
+    if (last >= 0)
+        lastQuote_ = next_ + last;
+}
+
+QStringView Rows::plainField()
+{
+    const QChar* start = next_;
+    while (next_ < end_ && *next_ != separator_ && !endsLine(*next_))
+        ++next_;
+    return QStringView(start, next_ - start);
+}
+
+const QChar* Rows::quoteFrom(const QChar* p)
+{
+    // Known from an earlier search: no quote stands between where it started and the quote it found.
+    if (knownQuote_ && p >= searchedFrom_ && p <= knownQuote_)
+        return knownQuote_;
+    if (!lastQuote_ || p > lastQuote_)
+        return end_;
+    searchedFrom_ = p;
+    knownQuote_ = std::find(p, end_, QChar(kQuote));
+    return knownQuote_;
+}
+
+QStringView Rows::quotedField(std::deque<QString>& decoded)
+{
+    const QChar* const start = next_;
+    const QChar* p = start + 1;
+    bool doubled = false;
+    for (;;) {
+        const QChar* quote = quoteFrom(p);
+        if (quote + 1 < end_ && quote[1] == kQuote) {
+            doubled = true;
+            p = quote + 2;
+            continue;
+        }
+        if (quote < end_ && (quote + 1 == end_ || quote[1] == separator_ || endsLine(quote[1]))) {
+            next_ = quote + 1;
+            const QStringView inside(start + 1, quote - start - 1);
+            if (!doubled)
+                return inside;
+            QString& text = decoded.emplace_back();
+            text.reserve(inside.size());
+            for (qsizetype i = 0; i < inside.size(); ++i) {
+                text += inside[i];
+                if (inside[i] == kQuote)
+                    ++i;
+            }
+            return text;
+        }
+        // Never closed, or closed with more text after it: the quote was
+        // part of the text, as in files that quote nothing.
+        next_ = start;
+        return plainField();
+    }
+}
+
+bool Rows::next(std::array<QStringView, kFields>& fields, std::deque<QString>& decoded)
+{
+    if (next_ >= end_)
+        return false;
+    fields.fill(QStringView());
+    for (int field = 0;; ++field) {
+        const QStringView text = (next_ < end_ && *next_ == kQuote) ? quotedField(decoded) : plainField();
+        if (field < kFields)
+            fields[size_t(field)] = text;
+        else
+            ++dropped_;
+        if (next_ < end_ && *next_ == separator_) {
+            ++next_;
+            continue;
+        }
+        break;
+    }
+    // The line's end: LF, CR LF or CR.
+    if (next_ < end_ && *next_ == u'\r') {
+        ++next_;
+        if (next_ < end_ && *next_ == u'\n')
+            ++next_;
+    } else if (next_ < end_ && *next_ == u'\n') {
+        ++next_;
+    }
+    return true;
+}
+
+} // namespace DelimitedText
