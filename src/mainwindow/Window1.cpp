@@ -35,6 +35,7 @@ Window1::Window1()
 {
     Layout();
     CreateControls();
+    AddMenuHandlers();
 }
 
 Window1::~Window1() = default;

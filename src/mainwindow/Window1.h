@@ -18,6 +18,7 @@
 
 class AutoButton;
 class QAction;
+class QPainter;
 class Toolbar1;
 class VersionCheckSocket;
 
@@ -158,6 +159,57 @@ public:
     void saveData();
     void getData();
 
+    // The menus: bindings, enabling and the items by name (mainwindow/Window1_Menus.cpp).
+    void AddMenuHandlers();
+    void Event_EnableMenuItems();
+    QAction* HelpMenu();
+    QAction* HelpSupportForum();
+    QAction* HelpUsersGuide();
+    QAction* EditMenu();
+    QAction* EditSelectAll();
+    QAction* UntitledMenu0();
+    QAction* EditClear();
+    QAction* EditPaste();
+    QAction* EditCopy();
+    QAction* EditCut();
+    QAction* UntitledMenu1();
+    QAction* EditUndo();
+    QAction* FileMenu();
+    QAction* FilePreferences();
+    QAction* FileAboutBrackenly();
+    QAction* FilePrintSelected();
+    QAction* FilePrint();
+    QAction* FilePrintSetup();
+    QAction* UntitledItem1();
+    QAction* FileOpenArchivedDays();
+    QAction* FileArchiveSelectedDays();
+    QAction* UntitledSeparator();
+    QAction* FileSaveAsPDF();
+    QAction* File();
+    QAction* FileExportData();
+    QAction* FileImportData();
+    QAction* FileQuit();
+
+    // The day-table reports (exchange/Window1_Report.cpp, exchange/Window1_ReportDetails.cpp).
+    bool FilePrint_Action();
+    bool FilePrintSelected_Action();
+    bool FileSaveAsPDF_Action();
+    bool FilePrintSetup_Action();
+    void PrintAll();
+    void getDetails(qint32 row);
+    qint32 countLines2(const QString& text, qint32 width, QPainter& g);
+
+    // The archive of selected days (exchange/Window1_Archive.cpp).
+    bool FileArchiveSelectedDays_Action();
+    bool FileOpenArchivedDays_Action();
+    QString archiveSelected();
+
+    // Export and import of delimited text (exchange/Window1_ExportImport.cpp).
+    bool FileImportData_Action();
+    // Writes every row of the day table to the file, columns 0 to 9 joined
+    // by the separator; an empty file name writes nothing.
+    void ExportData(const QString& separator, const QString& file);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,6 +227,8 @@ private:
     void bindDayTable();
     void addDay();
     void showColumnAverages(const std::vector<int>* rows);
+    // Prints the report; false when the print dialog was cancelled.
+    bool printReport(bool selectedOnly, bool toPdf);
     QLabel& averageLabel(int column);
 
     QWidget* content_ = nullptr;

@@ -33,7 +33,9 @@ QString dialogFilter(const QString& name)
     QStringList patterns;
     for (const QString& extension : type->extensions)
         patterns << QStringLiteral("*.") + extension;
-    return QStringLiteral("%1 (%2)").arg(type->name, patterns.join(u' '));
+    // A text file here may carry no extension at all (the export suggests
+    // "Quillbook Data"), which no pattern names: every file can be chosen too.
+    return QStringLiteral("%1 (%2);;All files (*)").arg(type->name, patterns.join(u' '));
 }
 
 } // namespace platform::FileTypes

@@ -20,8 +20,9 @@ namespace FileTypes {
 // Registers a type under its name, replacing one of the same name.
 void define(const FileType& type);
 std::optional<FileType> byName(const QString& name);
-// The name filter an open or save dialog shows for a type; every file when the
-// type is unknown or takes any extension.
+// The name filters an open or save dialog offers for a type, the type's own
+// first, then every file; only every file when the type is unknown or takes
+// any extension.
 QString dialogFilter(const QString& name);
 
 } // namespace FileTypes

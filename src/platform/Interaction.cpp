@@ -4,15 +4,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace platform {
@@ -125,6 +128,23 @@ std::unique_ptr<QPrinter> DesktopInteraction::runPrintDialog(const PageSetup* se
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (setup)
         printer->setPageLayout(setup->layout);
+    QPrintDialog dialog(printer.get(), dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+std::unique_ptr<QPrinter> DesktopInteraction::runPrintToPdfDialog(const PageSetup* setup, const QString& suggestedName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (setup)
+        printer->setPageLayout(setup->layout);
+    // A PDF output file makes the dialog open on its "Print to File (PDF)" destination.
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    QString file = suggestedName;
+    if (QFileInfo(file).isRelative())
+        file = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(file);
+    printer->setOutputFileName(file);
     QPrintDialog dialog(printer.get(), dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

@@ -45,6 +45,9 @@ public:
     virtual bool runPageSetup(PageSetup& setup) = 0;
     // A printer to draw the pages on, or null when the user cancelled.
     virtual std::unique_ptr<QPrinter> runPrintDialog(const PageSetup* setup) = 0;
+    // The same dialog with a PDF file chosen as the destination, under the
+    // suggested name (in the documents folder when it names no folder).
+    virtual std::unique_ptr<QPrinter> runPrintToPdfDialog(const PageSetup* setup, const QString& suggestedName) = 0;
     // Shows the window modally and returns once it has closed.
     virtual void showModal(QWidget& window) = 0;
     // Opens a web or mailto: address in the browser, or a file with its program.
@@ -67,6 +70,7 @@ public:
     QString chooseFileToSave(const SaveDialogRequest& request) override;
     bool runPageSetup(PageSetup& setup) override;
     std::unique_ptr<QPrinter> runPrintDialog(const PageSetup* setup) override;
+    std::unique_ptr<QPrinter> runPrintToPdfDialog(const PageSetup* setup, const QString& suggestedName) override;
     void showModal(QWidget& window) override;
     bool openUrl(const QUrl& url) override;
     void exitApplication(int code) override;

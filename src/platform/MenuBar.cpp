@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,18 @@ QKeySequence shortcutOf(const QString& text)
 MenuBar::MenuBar()
     : QObject(qApp)
 {
+    qApp->installEventFilter(this);
+}
+
+bool MenuBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key with a modifier may be an item's shortcut: the items are brought
+    // up to date first, as before a menu opens, so a shortcut reaches an item
+    // the front window enables.
+    if (event->type() == QEvent::ShortcutOverride && watched == QApplication::focusObject()
+        && (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        updateMenuItems();
+    return QObject::eventFilter(watched, event);
 }
 
 QMenu* MenuBar::addMenu(const QString& name, const QString& text)
@@ -37,6 +50,9 @@ QMenu* MenuBar::addMenu(const QString& name, const QString& text)
     menu->setObjectName(name);
     connect(this, &QObject::destroyed, menu, &QObject::deleteLater);
     connect(menu, &QMenu::aboutToShow, this, [this] { updateMenuItems(); });
+    // A menu is found by name as its items are.
+    menu->menuAction()->setObjectName(name);
+    itemsByName_.insert(key(name), menu->menuAction());
     menus_ << menu;
     return menu;
 }

@@ -23,6 +23,7 @@ public:
 
     // The menus in the bar's order.
     QList<QMenu*> menus() const { return menus_; }
+    // An item, or a menu, by name.
     QAction* item(const QString& name) const;
     QStringList itemNames() const;
     bool autoEnable(const QString& name) const;
@@ -35,6 +36,7 @@ public:
 
 protected:
     MenuBar();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A menu's text, and an item's shortcut in the menus' notation ("Cmd+Shift+P").
     QMenu* addMenu(const QString& name, const QString& text);
     void addItem(QMenu* menu, const QString& name, const QString& text, const QString& shortcut,

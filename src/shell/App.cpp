@@ -7,6 +7,7 @@
 #include "core/HeadingsFile.h"
 #include "core/LogsFile.h"
 #include "core/PreferencesFile.h"
+#include "exchange/exportWindow.h"
 #include "mainwindow/Window1.h"
 #include "platform/DataFiles.h"
 #include "platform/FileOperations.h"
@@ -233,6 +234,10 @@ bool App::FilePreferences_Action()
 
 bool App::FileExportData_Action()
 {
+    exportWindow& sheet = exportWindow::instance();
+    sheet.show();
+    sheet.raise();
+    sheet.activateWindow();
     return false;
 }
 

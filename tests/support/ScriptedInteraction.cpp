@@ -53,9 +53,18 @@ bool ScriptedInteraction::runPageSetup(platform::PageSetup&)
     return takeFront(nextPageSetupAnswers).value_or(false);
 }
 
+std::unique_ptr<QPrinter> ScriptedInteraction::runPrintToPdfDialog(const platform::PageSetup* setup,
+                                                                  const QString& suggestedName)
+{
+    std::unique_ptr<QPrinter> printer = runPrintDialog(setup);
+    printDialogPdfNames.back() = suggestedName;
+    return printer;
+}
+
 std::unique_ptr<QPrinter> ScriptedInteraction::runPrintDialog(const platform::PageSetup* setup)
 {
     ++printDialogRuns;
+    printDialogPdfNames << QString();
     printDialogSetups.push_back(setup ? std::optional(*setup) : std::nullopt);
     const QString file = takeFront(nextPrintFiles).value_or(QString());
     if (file.isEmpty())

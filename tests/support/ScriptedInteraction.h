@@ -29,6 +29,8 @@ public:
     int pageSetupRuns = 0;
     int printDialogRuns = 0;
     std::vector<std::optional<platform::PageSetup>> printDialogSetups;
+    // For each print dialog: the PDF file it was preset to, or empty.
+    QStringList printDialogPdfNames;
     std::vector<QUrl> openedUrls;
     std::vector<QPointer<QWidget>> modalWindows;
     QStringList modalWindowNames;
@@ -53,6 +55,8 @@ public:
     QString chooseFileToSave(const platform::SaveDialogRequest& request) override;
     bool runPageSetup(platform::PageSetup& setup) override;
     std::unique_ptr<QPrinter> runPrintDialog(const platform::PageSetup* setup) override;
+    std::unique_ptr<QPrinter> runPrintToPdfDialog(const platform::PageSetup* setup,
+                                                  const QString& suggestedName) override;
     void showModal(QWidget& window) override;
     bool openUrl(const QUrl& url) override;
     void exitApplication(int code) override;
