@@ -39,6 +39,9 @@ void StyledTextPrinter::layOut()
             lines_.push_back({paragraph, i, paragraphTop + line.y(), paragraphTop + line.y() + line.height()});
         }
     }
+    // Empty lines at the end are no text left: they never start a page of their own.
+    while (!lines_.empty() && lines_.back().paragraph.layout()->lineAt(lines_.back().number).textLength() == 0)
+        lines_.pop_back();
 }
 
 bool StyledTextPrinter::eof() const
