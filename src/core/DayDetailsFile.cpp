@@ -1,0 +1,133 @@
+#include "core/DayDetailsFile.h"
+
+#include "core/RecordText.h"
+#include "platform/Dates.h"
+#include "platform/Folders.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DayDetailsFile {
+
+namespace {
+constexpr QStringView kFieldSeparator = u"@@@";
+constexpr QStringView kEndOfMedications = u"endofmeds";
+
+bool mustEncode(QChar c)
+{
+    return c == u'%' || c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+QString detailsFolder()
+{
+    const QString data = platform::Folders::dataFolder();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Details");
+}
+
+// Fields 1 to 3 of a medication line; a missing field is empty and text
+// after a third separator is dropped.
+MedicationRow medicationRow(QStringView line)
+{
+    QString fields[3];
+    qsizetype start = 0;
+    for (QString& field : fields) {
+        if (start > line.size())
+            break;
+        qsizetype end = line.indexOf(kFieldSeparator, start);
+        if (end < 0)
+            end = line.size();
+        field = line.sliced(start, end - start).toString();
+        start = end + kFieldSeparator.size();
+    }
+    return {fields[0], fields[1], fields[2]};
+}
+} // namespace
+
+QString fileName(QDate date)
+{
+    const QString shortDate = platform::shortDate(date);
+    QString name;
+    name.reserve(shortDate.size() + 8);
+    for (const QChar c : shortDate) {
+        if (mustEncode(c))
+            name += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            name += c;
+    }
+    // A name of dots alone would name the folder itself or its parent.
+    if (!name.isEmpty() && name.count(u'.') == name.size())
+        name.replace(u'.', QStringLiteral("%2E"));
+    return name;
+}
+
+QString filePath(QDate date)
+{
+    const QString folder = detailsFolder();
+    if (folder.isEmpty() || !date.isValid())
+        return {};
+    return folder + u'/' + fileName(date);
+}
+
+DayDetails parse(QStringView text)
+{
+    platform::TextInputStream stream(text.toString());
+    DayDetails details;
+    for (;;) {
+        const QStringView line = stream.readLineView();
+        ++details.medicationSectionLines;
+        // The writer writes it in lower case; a medication line always holds separators.
+        if (line.compare(kEndOfMedications, Qt::CaseInsensitive) == 0)
+            break;
+        details.medications << medicationRow(line);
+        if (stream.atEnd())
+            break;
+    }
+    details.food = RecordText::restoreLineBreaks(stream.readLineView());
+    details.exercise = RecordText::restoreLineBreaks(stream.readLineView());
+    return details;
+}
+
+QString text(const DayDetails& details)
+{
+    QString result;
+    for (const MedicationRow& row : details.medications) {
+        result += row.type;
+        result += kFieldSeparator;
+        result += row.dose;
+        result += kFieldSeparator;
+        result += row.when;
+        result += u'\n';
+    }
+    result += kEndOfMedications;
+    result += u'\n';
+    result += RecordText::markLineBreaks(details.food) + u'\n';
+    result += RecordText::markLineBreaks(details.exercise) + u'\n';
+    return result;
+}
+
+Loaded load(QDate date)
+{
+    const QString path = filePath(date);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {LoadStatus::Missing, {}};
+    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(path);
+    if (!stream)
+        return {LoadStatus::Unreadable, {}};
+    return {LoadStatus::Read, parse(stream->readAll())};
+}
+
+bool save(QDate date, const DayDetails& details)
+{
+    const QString path = filePath(date);
+    if (path.isEmpty())
+        return false;
+    // The one guard of this file: details that could not be read are never written over.
+    if (QFileInfo::exists(path) && !platform::TextInputStream::open(path))
+        return false;
+    if (!platform::Folders::ensureDataFolder() || !QDir().mkpath(detailsFolder()))
+        return false;
+    return platform::saveText(path, text(details));
+}
+
+} // namespace DayDetailsFile
