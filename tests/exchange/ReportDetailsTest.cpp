@@ -1,0 +1,149 @@
+#include "ExchangeTesting.h"
+
+#include "core/DayDetailsFile.h"
+#include "platform/Folders.h"
+
+#include "support/PdfFiles.h"
+
+#include <QDir>
+
+using testsupport::scripted;
+
+namespace {
+
+class ReportDetails : public testsupport::ExchangeTest {
+protected:
+    void writeDetails(QDate date, const QByteArray& bytes)
+    {
+        const QString file = DayDetailsFile::filePath(date);
+        ASSERT_FALSE(file.isEmpty());
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+
+    struct Read {
+        QString meds, exercises, foods;
+        int medLines;
+        bool operator==(const Read&) const = default;
+    };
+
+    Read read(int row)
+    {
+        window->getDetails(row);
+        return {window->theMeds, window->theExercises, window->theFoods, window->medLines};
+    }
+
+    QStringList printedLines(const QString& pdf)
+    {
+        QStringList result;
+        for (const QString& line : testsupport::pdfText(pdf).split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                result << line.simplified();
+        return result.mid(3);  // past the heading block
+    }
+
+    QString printAll()
+    {
+        const QString pdf = path(QStringLiteral("report%1.pdf").arg(++reports));
+        scripted().nextPrintFiles.push_back(pdf);
+        window->PrintAll();
+        return pdf;
+    }
+
+    int reports = 0;
+};
+
+const QDate first(2026, 12, 1);
+const QDate second(2026, 12, 2);
+
+} // namespace
+
+TEST_F(ReportDetails, OneDaysFileAsPrintableLines)
+{
+    setDays({{"12/1/26"}, {"Tue, Dec 1, 2026"}, {"12/2/26"}, {"12/3/26"}, {"12/4/26"}, {"not a date"}, {"12/5/26"}});
+    writeDetails(first, "Insulin@@@10 u@@@8:00\nMetformin@@@500 mg\nendofmeds\nOats$%$Soup\nWalked 30 min\n");
+    writeDetails(second, "endofmeds\n\n\n");
+    writeDetails(QDate(2026, 12, 3), "A@@@1@@@x\nB@@@2@@@y@@@dropped\n");
+    writeDetails(QDate(2026, 12, 4), "");
+    const Read full{"Insulin     10 u     8:00\rMetformin     500 mg     \r", "Walked 30 min", "Oats\rSoup", 3};
+    EXPECT_EQ(read(0), full);
+    // Another form of the same date reads the same file.
+    EXPECT_EQ(read(1), full);
+    EXPECT_EQ(read(2), (Read{"", "", "", 1}));
+    // No closing line: every line is a medication line.
+    EXPECT_EQ(read(3), (Read{"A     1     x\rB     2     y\r", "", "", 2}));
+    EXPECT_EQ(read(4), (Read{"          \r", "", "", 1}));
+    // Each call starts afresh: no date, or no file, leaves nothing of the last.
+    read(0);
+    EXPECT_EQ(read(5), (Read{"", "", "", 0}));
+    read(0);
+    EXPECT_EQ(read(6), (Read{"", "", "", 0}));
+    EXPECT_FALSE(QFile::exists(DayDetailsFile::filePath(QDate(2026, 12, 5))));
+}
+
+TEST_F(ReportDetails, DetailLinesFollowEachDayAsThePrintOptionsAsk)
+{
+    setDays({{"12/1/26", "5"}, {"12/2/26", "6"}, {"12/1/26", "7"}});
+    writeDetails(first, "Insulin@@@10 u@@@8:00\nMetformin@@@500 mg@@@noon\nendofmeds\nOats$%$Soup\nWalked 30 min\n");
+    writeDetails(second, "endofmeds\n\nSwam\n");
+    const QString medications = QStringLiteral("Medication: Insulin 10 u 8:00");
+    const QString secondMedication = QStringLiteral("Metformin 500 mg noon");
+
+    Globals::gIncludeMeds = Globals::gIncludeExercise = Globals::gIncludeFood = true;
+    EXPECT_EQ(printedLines(printAll()),
+              (QStringList{"12/1/26 5 5.0", medications, secondMedication, "Exercise: Walked 30 min", "Food: Oats", "Soup",
+                           "12/2/26 6 6.0", "Exercise: Swam", "12/1/26 7 7.0", medications, secondMedication,
+                           "Exercise: Walked 30 min", "Food: Oats", "Soup", "Averages: 6.0 00.0 00.0 00.0 00.0 00.0 00.0 6.0"}));
+
+    Globals::gIncludeExercise = false;
+    Globals::gIncludeMeds = false;
+    EXPECT_EQ(printedLines(printAll()), (QStringList{"12/1/26 5 5.0", "Food: Oats", "Soup", "12/2/26 6 6.0",
+                                                     "12/1/26 7 7.0", "Food: Oats", "Soup",
+                                                     "Averages: 6.0 00.0 00.0 00.0 00.0 00.0 00.0 6.0"}));
+
+    // A file that cannot be read (here a folder stands in its place) prints its day without details.
+    Globals::gIncludeMeds = true;
+    QFile::remove(DayDetailsFile::filePath(first));
+    QDir().mkpath(DayDetailsFile::filePath(first));
+    EXPECT_EQ(printedLines(printAll()), (QStringList{"12/1/26 5 5.0", "12/2/26 6 6.0", "12/1/26 7 7.0",
+                                                     "Averages: 6.0 00.0 00.0 00.0 00.0 00.0 00.0 6.0"}));
+}
+
+TEST_F(ReportDetails, AFoodTextLongerThanAPageRunsOnOverTheNextPagesWithinThem)
+{
+    setDays({{"12/1/26", "5"}, {"12/2/26", "6"}});
+    // A day's food of 80 short lines and one long one, more than a page of 46 lines.
+    QStringList food;
+    for (int i = 1; i <= 80; ++i)
+        food << QStringLiteral("bite %1").arg(i);
+    food << QStringLiteral("porridge with berries and a little honey ").repeated(8).trimmed();
+    writeDetails(first, "endofmeds\n" + food.join(QStringLiteral("$%$")).toUtf8() + "\n\n");
+    Globals::gIncludeFood = true;
+    const QString pdf = printAll();
+    const int pages = testsupport::pdfPageCount(pdf);
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        const auto words = testsupport::pdfWords(pdf, page);
+        EXPECT_FALSE(words.empty()) << page;
+        for (const auto& word : words) {
+            // The default page: US Letter without margins, 792 high, 612 wide.
+            EXPECT_LE(word.yMax, 792) << page;
+            EXPECT_LE(word.xMax, 612) << page;
+        }
+    }
+    const QString text = testsupport::pdfText(pdf);
+    for (int i = 1; i <= 80; ++i)
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\bbite %1\\b").arg(i))), 1) << i;
+    EXPECT_EQ(text.count(QStringLiteral("honey")), 8);
+    // The long line wraps within the detail text's width.
+    for (int page = 1; page <= pages; ++page) {
+        for (const auto& word : testsupport::pdfWords(pdf, page)) {
+            if (word.text == u"honey") {
+                EXPECT_LE(word.xMax, 120 + 450 + 1);
+            }
+        }
+    }
+    EXPECT_TRUE(printedLines(pdf).contains(QStringLiteral("12/2/26 6 6.0")));
+}
