@@ -11,23 +11,71 @@ bool endsLine(QChar c)
 {
     return c == u'\n' || c == u'\r';
 }
+
+bool mustQuote(char16_t u, char16_t separator)
+{
+    return u == separator || u == kQuote || u == u'\n' || u == u'\r';
+}
+
+// No character above this one needs quotes, bar a separator beyond it.
+char16_t quotingLimit(char16_t separator)
+{
+    return std::max(separator, kQuote);
+}
+
+// The line of cells none of which needs quotes, copied straight into the
+// text (an export writes a hundred thousand of these); false, and the text
+// as it was, when a cell needs them.
+bool appendPlainLine(QString& text, std::span<const QStringView> cells, char16_t separator)
+{
+    qsizetype length = kFields;  // nine separators and the line feed
+    for (const QStringView cell : cells)
+        length += cell.size();
+    const qsizetype start = text.size();
+    if (text.capacity() < start + length)
+        text.reserve(std::max(text.capacity() * 2, start + length));
+    text.resize(start + length);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + start;
+    // Digits, points and slashes, the bulk of every table, lie above the limit.
+    const char16_t limit = quotingLimit(separator);
+    for (size_t field = 0; field < size_t(kFields); ++field) {
+        if (field > 0)
+            *out++ = separator;
+        if (field >= cells.size())
+            continue;
+        const char16_t* in = cells[field].utf16();
+        const char16_t* const end = in + cells[field].size();
+        for (; in < end; ++in) {
+            if (*in <= limit && mustQuote(*in, separator)) {
+                text.resize(start);
+                return false;
+            }
+            *out++ = *in;
+        }
+    }
+    *out = u'\n';
+    return true;
+}
+
 } // namespace
 
 bool needsQuotes(QStringView cell, QChar separator)
 {
     for (const QChar c : cell)
-        if (c == separator || c == kQuote || endsLine(c))
+        if (mustQuote(c.unicode(), separator.unicode()))
             return true;
     return false;
 }
 
 void appendLine(QString& text, std::span<const QStringView> cells, QChar separator)
 {
-    const size_t count = std::min(cells.size(), size_t(kFields));
+    cells = cells.first(std::min(cells.size(), size_t(kFields)));
+    if (appendPlainLine(text, cells, separator.unicode()))
+        return;
     for (size_t field = 0; field < size_t(kFields); ++field) {
         if (field > 0)
             text += separator;
-        if (field >= count)
+        if (field >= cells.size())
             continue;
         const QStringView cell = cells[field];
         if (!needsQuotes(cell, separator)) {
