@@ -32,7 +32,7 @@ const QColor kHeadingColour(128, 0, 0);
 const QColor kBandColour(209, 229, 255);
 const std::array<int, 9> kColumnX{50, 150, 200, 250, 300, 350, 400, 450, 500};
 const int kLabelX = 50;
-const int kDetailX = 120;
+const double kDetailX = 120;
 
 // The report's pages: a print job drawn at 72 units per inch, body line Y
 // at baseline Y * h + 80.
@@ -41,6 +41,9 @@ public:
     ReportPages(Window1& window, QPrinter& printer, QPainter& g, Variant variant)
         : window_(window), printer_(printer), g_(g), variant_(variant), metrics_(g.font(), &printer)
     {
+        // The detail texts start at 120, or a blank after the widest label
+        // where the report's face draws "Medication: " wider than 70.
+        detailX_ = std::max(kDetailX, kLabelX + double(metrics_.horizontalAdvance(DayTableReport::kMedicationLabel)));
         if (variant == Variant::PrintSelected)
             for (const int row : window.ListBox1().selectedRows())
                 selected_.insert(row);
@@ -96,7 +99,7 @@ public:
     {
         if (!label.isEmpty())
             g_.drawText(QPointF(kLabelX, baseline(line)), label.toString());
-        g_.drawText(QPointF(kDetailX, baseline(line)), text.toString());
+        g_.drawText(QPointF(detailX_, baseline(line)), text.toString());
     }
 
     void averagesLine(int line) override
@@ -135,6 +138,7 @@ private:
     QPainter& g_;
     Variant variant_;
     QFontMetrics metrics_;
+    double detailX_ = kDetailX;
     QSet<int> selected_;
 };
 

@@ -92,7 +92,26 @@ TEST_F(ReportDetails, DetailLinesFollowEachDayAsThePrintOptionsAsk)
     const QString secondMedication = QStringLiteral("Metformin 500 mg noon");
 
     Globals::gIncludeMeds = Globals::gIncludeExercise = Globals::gIncludeFood = true;
-    EXPECT_EQ(printedLines(printAll()),
+    const QString all = printAll();
+    // Each detail text stands clear of its label, all of them aligned.
+    const auto words = testsupport::pdfWords(all, 1);
+    std::vector<double> starts;
+    for (const auto& label : words) {
+        if (!QStringList{"Medication:", "Exercise:", "Food:"}.contains(label.text))
+            continue;
+        // The next word on the label's line.
+        const testsupport::PdfWord* text = nullptr;
+        for (const auto& word : words)
+            if (std::abs(word.yMax - label.yMax) < 0.5 && word.xMin > label.xMin && (!text || word.xMin < text->xMin))
+                text = &word;
+        ASSERT_NE(text, nullptr) << label.text.toStdString();
+        EXPECT_GT(text->xMin, label.xMax + 2) << label.text.toStdString();
+        starts.push_back(text->xMin);
+    }
+    ASSERT_FALSE(starts.empty());
+    for (const double start : starts)
+        EXPECT_NEAR(start, starts.front(), 0.5);
+    EXPECT_EQ(printedLines(all),
               (QStringList{"12/1/26 5 5.0", medications, secondMedication, "Exercise: Walked 30 min", "Food: Oats", "Soup",
                            "12/2/26 6 6.0", "Exercise: Swam", "12/1/26 7 7.0", medications, secondMedication,
                            "Exercise: Walked 30 min", "Food: Oats", "Soup", "Averages: 6.0 00.0 00.0 00.0 00.0 00.0 00.0 6.0"}));
@@ -137,11 +156,12 @@ TEST_F(ReportDetails, AFoodTextLongerThanAPageRunsOnOverTheNextPagesWithinThem)
     for (int i = 1; i <= 80; ++i)
         EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\bbite %1\\b").arg(i))), 1) << i;
     EXPECT_EQ(text.count(QStringLiteral("honey")), 8);
-    // The long line wraps within the detail text's width.
+    // The long line wraps within the detail text's width of 450, which
+    // starts at 120 or a little further right.
     for (int page = 1; page <= pages; ++page) {
         for (const auto& word : testsupport::pdfWords(pdf, page)) {
             if (word.text == u"honey") {
-                EXPECT_LE(word.xMax, 120 + 450 + 1);
+                EXPECT_LE(word.xMax, 130 + 450);
             }
         }
     }
