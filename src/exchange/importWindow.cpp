@@ -45,7 +45,9 @@ void importWindow::CreateControls()
     staticText1_ = new QLabel(QStringLiteral("Select the format of the data to be imported:"), this);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
     staticText1_->setGeometry(30, 22, 312, 20);
-    staticText1_->setFont(platform::font(QStringLiteral("System"), 0, true));
+    // A point smaller than the desktop's own face, whose bold is wider than
+    // the label's 312 pixels at its usual size.
+    staticText1_->setFont(platform::font(QStringLiteral("System"), 12, true));
     staticText1_->setStyleSheet(QStringLiteral("color: black"));
     staticText1_->setTextInteractionFlags(Qt::NoTextInteraction);
 
