@@ -3,6 +3,8 @@
 // change and a header sort, beside two floors measured in the same run:
 // reading the file and splitting it into lines and fields, and summing nine
 // columns of 100,000 doubles. Run by hand: build/bench/bench_daytable.
+#include "BenchProgram.h"
+
 #include "core/Averages.h"
 #include "core/DayTableColumns.h"
 #include "core/DayTableFile.h"
@@ -11,13 +13,9 @@
 #include "platform/Dates.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
-#include "shell/FileTypes1.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -204,21 +202,5 @@ BENCHMARK(HeaderSort)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillbook-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("TZ", "UTC");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // The pictures of the built application folder, as the program finds them.
-    platform::Folders::setContentsFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../Quillbook/Contents"));
-    FileTypes1::initialise();
-    Window1::instance().show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -4,25 +4,22 @@
 // same file and splitting it into lines and fields; drawing the report's
 // texts and bands with QPainter into the same PDF printer.
 // Run by hand: build/bench/bench_exchange.
+#include "BenchProgram.h"
+
 #include "core/Averages.h"
 #include "core/DayDetailsFile.h"
 #include "core/Globals.h"
 #include "exchange/importWindow.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
-#include "platform/Folders.h"
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/TextFile.h"
-#include "shell/FileTypes1.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -228,24 +225,11 @@ BENCHMARK(PrintAllWithDetails)->Arg(3650)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillbook-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("TZ", "UTC");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    platform::Folders::setContentsFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../Quillbook/Contents"));
-    FileTypes1::initialise();
-    platform::setInteraction(std::make_unique<PrintToFile>());
-    Globals::ps = platform::PageSetup();
-    Window1::instance().show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runWindowBenchmarks(argc, argv, [] {
+        platform::setInteraction(std::make_unique<PrintToFile>());
+        Globals::ps = platform::PageSetup();
+    });
     for (const char* name : {"export", "import", "report.pdf"})
         QFile::remove(benchFile(QString::fromLatin1(name)));
-    return 0;
+    return result;
 }
