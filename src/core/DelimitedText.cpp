@@ -101,9 +101,7 @@ Rows::Rows(QStringView text, QChar separator)
     // Spreadsheets mark a UTF-8 file with a byte-order mark; it is no part of the first date.
     if (next_ < end_ && *next_ == QChar::ByteOrderMark)
         ++next_;
-    const qsizetype last = QStringView(next_, end_ - next_).lastIndexOf(QChar(kQuote));
-    if (last >= 0)
-        lastQuote_ = next_ + last;
+    start_ = next_;
 }
 
 QStringView Rows::plainField()
@@ -119,6 +117,12 @@ const QChar* Rows::quoteFrom(const QChar* p)
     // Known from an earlier search: no quote stands between where it started and the quote it found.
     if (knownQuote_ && p >= searchedFrom_ && p <= knownQuote_)
         return knownQuote_;
+    if (!lastQuoteKnown_) {
+        // Looked for only once a field opens with a quote: most files have none.
+        const qsizetype last = QStringView(start_, end_ - start_).lastIndexOf(QChar(kQuote));
+        lastQuote_ = last >= 0 ? start_ + last : nullptr;
+        lastQuoteKnown_ = true;
+    }
     if (!lastQuote_ || p > lastQuote_)
         return end_;
     searchedFrom_ = p;

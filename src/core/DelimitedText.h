@@ -57,7 +57,9 @@ private:
     const QChar* next_;
     const QChar* end_;
     QChar separator_;
+    const QChar* start_;
     const QChar* lastQuote_ = nullptr;
+    bool lastQuoteKnown_ = false;
     const QChar* searchedFrom_ = nullptr;
     const QChar* knownQuote_ = nullptr;
     qsizetype dropped_ = 0;
