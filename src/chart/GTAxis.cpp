@@ -104,20 +104,44 @@ bool GTAxis::manualStepInUse() const
 
 double GTAxis::steppedTickStep(int length) const
 {
-    if (manualStepInUse())
-        return myTickIncrement;
     double step = 0;
-    int count = 0;
     double scale = 0;
-    figureIncrement(myMax, myMin, length, step, count, scale);
+    tickSteps(length, step, scale);
     return step;
+}
+
+void GTAxis::tickSteps(int length, double& tickStep, double& valueScale) const
+{
+    int tickCount = 0;
+    figureIncrement(myMax, myMin, length, tickStep, tickCount, valueScale);
+    if (manualStepInUse())
+        tickStep = myTickIncrement;
+}
+
+QString GTAxis::numberLabel(double value) const
+{
+    const QString text = platform::formatNumber(value, myTickLabelFormat);
+    // The mask writes zero as ".0", and a horizontal axis shows what stands
+    // before the "." alone, which is nothing at all.
+    for (const QChar c : text)
+        if (c.isDigit() && c != u'0')
+            return text;
+    return text.contains(u'0') || text.contains(u'.') ? QStringLiteral("0") : text;
+}
+
+QString GTAxis::closingTickLabel() const
+{
+    // A right-hand axis labels its top with the mask whatever the tick type.
+    if (myType != 2 && onRight)
+        return numberLabel(myMax);
+    return formatTickLabel(myMax);
 }
 
 QString GTAxis::formatTickLabel(double value) const
 {
     switch (myTickType) {
     case 0:
-        return platform::formatNumber(value, myTickLabelFormat);
+        return numberLabel(value);
     case 1:
         return platform::shortDate(platform::dateTimeFromTotalSeconds(value).date());
     case 2:

@@ -147,14 +147,34 @@ protected:
     void renderYTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y);
     QString formatTickLabel(double value) const;
 
+    // A tick label where renderXTickLabel or renderYTickLabel puts it: its
+    // text, the point renderTickLabel draws it at, and the stretch of the
+    // axis it covers, from start up to end.
+    struct PlacedLabel {
+        QString text;
+        int x = 0;
+        int y = 0;
+        double start = 0;
+        double end = 0;
+        bool overlaps(const PlacedLabel& other) const { return start < other.end && other.start < end; }
+    };
+    PlacedLabel placeXTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y) const;
+    PlacedLabel placeYTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y) const;
+    // A number under the tick label mask; a value that shows as zero is "0".
+    QString numberLabel(double value) const;
+    // The label of the closing tick at the far end of the axis: the maximum,
+    // the value that stands there.
+    QString closingTickLabel() const;
+
     // Whether the manual tick step is in force and can walk the range.
     bool manualStepInUse() const;
     // The tick step of the tick loops: the manual step when in use, else the
     // automatic or manual-count step for the length.
     double steppedTickStep(int length) const;
-    // Tick step, value scale and the pixel step of ticks spread evenly over
-    // the length (length / tick count), as the vertical axis and the grids use.
-    void evenTicks(int length, double& tickStep, double& valueScale, double& pixelStep) const;
+    // The tick step and the value scale (pixels per unit of value) over the
+    // length. Every tick stands at its own value: (value - minimum) x value
+    // scale from the minimum's end, so its label names the value there.
+    void tickSteps(int length, double& tickStep, double& valueScale) const;
     // Depth of the strip: title, ticks with their label gap, tick labels and
     // inner margin. A title or tick labels along the axis count their text
     // height, across it their text width (for the labels, the widest scanned).
@@ -175,8 +195,9 @@ protected:
     // Sets the axis' text font, text size and colour on the context and
     // measures the text sizes with them.
     DrawingSizes startDrawing(chart::GraphicsContext& g);
-    // Draws the text turned a quarter turn in a picture of the given size,
-    // its baseline at baselineX; nothing for a picture without pixels.
+    // Draws the text turned a quarter turn over the box of a picture of the
+    // given size at (pictureX, pictureY), its baseline at baselineX within
+    // it; nothing for a box without pixels.
     void drawTurnedText(chart::GraphicsContext& g, const QString& text, double rotation,
                         int pictureWidth, int pictureHeight, int baselineX, int pictureX, int pictureY);
     double scaleFactor() const;

@@ -36,8 +36,9 @@ void GTAxis::renderYGrid(chart::GraphicsContext& g, int x, int y, int w, int h)
     renderGridLines(g, x, y, w, h, false);
 }
 
-// Both orientations walk the axis from the minimum's end: a horizontal axis
-// rightward from the left edge, a vertical one upward from the bottom edge.
+// Both orientations walk the axis from the minimum's end, a horizontal axis
+// rightward from the left edge, a vertical one upward from the bottom edge,
+// and draw each line where its axis draws the tick of that value.
 void GTAxis::renderGridLines(chart::GraphicsContext& g, int x, int y, int w, int h, bool horizontalAxis)
 {
     const int L = horizontalAxis ? w : h;
@@ -45,8 +46,7 @@ void GTAxis::renderGridLines(chart::GraphicsContext& g, int x, int y, int w, int
         return;
     double tickStep = 0;
     double valueScale = 0;
-    double pixelStep = 0;
-    evenTicks(L, tickStep, valueScale, pixelStep);
+    tickSteps(L, tickStep, valueScale);
 
     const auto lineAt = [&](int p) {
         if (horizontalAxis)
@@ -68,11 +68,10 @@ void GTAxis::renderGridLines(chart::GraphicsContext& g, int x, int y, int w, int
         }
         return;
     }
-    double p = start;
-    chart::walkTicks(myMin, myMax, tickStep, [&](double) {
+    chart::walkTicks(myMin, myMax, tickStep, [&](double v) {
+        const double p = start + direction * ((v - myMin) * valueScale);
         if (std::isfinite(p))
             lineAt(toInteger(p));
-        p += direction * pixelStep;
     });
     lineAt(horizontalAxis ? x + w : y);
 }

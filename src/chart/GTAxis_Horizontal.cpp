@@ -8,8 +8,8 @@
 #include "chart/TickWalk.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
+#include <optional>
 
 using GTGeneralPurpose::toInteger;
 
@@ -63,10 +63,9 @@ void GTAxis::drawTurnedText(chart::GraphicsContext& g, const QString& text, doub
     chart::Shape turned = chart::Shape::textShape(text, textFont, textSize() * scaleFactor());
     turned.fillColor = textColor;
     turned.rotation = rotation;
-    const auto picture = chart::Picture::create(pictureWidth, pictureHeight, 32);
-    picture->transparent = true;
-    picture->graphics().drawShape(turned, baselineX, toInteger(pictureHeight / 2.0));
-    g.drawPicture(*picture, pictureX, pictureY);
+    // Drawn as text where the picture would stand rather than as the
+    // picture's pixels, so a printed or saved page keeps it as text.
+    g.drawShape(turned, pictureX + baselineX, pictureY + toInteger(pictureHeight / 2.0));
 }
 
 void GTAxis::renderXAxis(chart::GraphicsContext& g, int x, int y, int length)
@@ -102,17 +101,8 @@ void GTAxis::renderXAxis(chart::GraphicsContext& g, int x, int y, int length)
         g.drawLine(x, lineRow, x + length, lineRow);
 
     double tickStep = 0;
-    int tickCount = 0;
     double valueScale = 0;
-    figureIncrement(myMax, myMin, length, tickStep, tickCount, valueScale);
-    double pixelStep = tickStep * valueScale;
-    if (manualStepInUse()) {
-        tickStep = myTickIncrement;
-        tickCount = toInteger((myMax - myMin) / tickStep);
-        pixelStep = tickCount != 0 ? double(length) / tickCount : std::numeric_limits<double>::infinity();
-    }
-    if (!(pixelStep >= 1))
-        pixelStep = 1;
+    tickSteps(length, tickStep, valueScale);
 
     const int tickTop = onTop ? toInteger(lineY - m) : lineRow;
     const int tickBottom = onTop ? lineRow : toInteger(lineY + m);
@@ -135,28 +125,50 @@ void GTAxis::renderXAxis(chart::GraphicsContext& g, int x, int y, int length)
         return;
     }
 
-    double column = x;
-    const double last = chart::walkTicks(myMin, myMax, tickStep, [&](double v) {
-        const QString label = formatTickLabel(v);
-        if (std::isfinite(column)) {
-            const int tx = toInteger(column);
-            if (ticksVisible && tx < x + length)
-                g.drawLine(tx, tickTop, tx, tickBottom);
-            if (myTickLabelsVisible && tx < x + length)
-                renderXTickLabel(g, label, tx, labelY);
-        }
-        column += pixelStep;
-    });
-    const int closing = x + length - 1;
-    if (ticksVisible)
-        g.drawLine(closing, tickTop, closing, tickBottom);
+    // The right end's label is placed first; a stepped label stands only
+    // where it leaves that one and the one before it clear. A tick that
+    // starts no further right than where the label before it ends cannot
+    // stand clear of it, so its text is never made: a long axis of close
+    // ticks formats only the labels it shows.
+    const int closingColumn = x + length - 1;
+    std::optional<PlacedLabel> closing;
     if (!skipLastTickLabel && myTickLabelsVisible)
-        renderXTickLabel(g, formatTickLabel(last), closing, labelY);
+        closing = placeXTickLabel(g, closingTickLabel(), closingColumn, labelY);
+    std::optional<PlacedLabel> before;
+    chart::walkTicks(myMin, myMax, tickStep, [&](double v) {
+        const double column = x + (v - myMin) * valueScale;
+        if (!std::isfinite(column))
+            return;
+        const int tx = toInteger(column);
+        if (tx >= x + length)
+            return;
+        if (ticksVisible)
+            g.drawLine(tx, tickTop, tx, tickBottom);
+        if (!myTickLabelsVisible || (before && tx <= before->end))
+            return;
+        const PlacedLabel label = placeXTickLabel(g, formatTickLabel(v), tx, labelY);
+        if ((closing && label.overlaps(*closing)) || (before && label.overlaps(*before)))
+            return;
+        renderTickLabel(g, label.text, label.x, label.y);
+        before = label;
+    });
+    if (ticksVisible)
+        g.drawLine(closingColumn, tickTop, closingColumn, tickBottom);
+    if (closing)
+        renderTickLabel(g, closing->text, closing->x, closing->y);
 }
 
 void GTAxis::renderXTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y)
 {
-    const QString cut = text.section(QLatin1Char('.'), 0, 0);
+    const PlacedLabel label = placeXTickLabel(g, text, x, y);
+    renderTickLabel(g, label.text, label.x, label.y);
+}
+
+GTAxis::PlacedLabel GTAxis::placeXTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y) const
+{
+    // A number shows what stands before its "." alone; other labels, such as
+    // a date written with dots, stay whole.
+    const QString cut = myTickType == 0 ? text.section(QLatin1Char('.'), 0, 0) : text;
     const double W = g.textWidth(cut);
     const int TH = g.textHeight();
     const int TA = g.textAscent();
@@ -169,15 +181,15 @@ void GTAxis::renderXTickLabel(chart::GraphicsContext& g, const QString& text, in
             x = G - TH;
         if (onTop)
             y = toInteger(y - W);
-    } else {
-        x = toInteger(x - W / 2);
-        if (x < 0)
-            x = 0;
-        if (!(x + W < G))
-            x = toInteger(G - W);
-        y = onTop ? y - TH + TA : y + TA;
+        return {cut, x, y, double(x), double(x + TH)};
     }
-    renderTickLabel(g, cut, x, y);
+    x = toInteger(x - W / 2);
+    if (x < 0)
+        x = 0;
+    if (!(x + W < G))
+        x = toInteger(G - W);
+    y = onTop ? y - TH + TA : y + TA;
+    return {cut, x, y, double(x), x + W};
 }
 
 void GTAxis::renderTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y)

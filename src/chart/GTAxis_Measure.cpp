@@ -11,11 +11,15 @@ using GTGeneralPurpose::toInteger;
 int GTAxis::scanTickLabels(chart::GraphicsContext& measure, int length) const
 {
     int widest = 0;
-    chart::walkTicks(myMin, myMax, steppedTickStep(length), [&](double value) {
-        const double width = measure.textWidth(formatTickLabel(value));
+    const auto widen = [&](const QString& label) {
+        const double width = measure.textWidth(label);
         if (double(widest) < width)
             widest = toInteger(width);
-    });
+    };
+    chart::walkTicks(myMin, myMax, steppedTickStep(length), [&](double value) { widen(formatTickLabel(value)); });
+    // The far end's label names the maximum, which can be the widest.
+    if (!skipLastTickLabel)
+        widen(closingTickLabel());
     return widest;
 }
 

@@ -5,27 +5,12 @@
 #include "chart/GTGeneralPurpose.h"
 #include "chart/GraphicsContext.h"
 #include "chart/TickWalk.h"
-#include "platform/NumberText.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
+#include <optional>
 
 using GTGeneralPurpose::toInteger;
-
-void GTAxis::evenTicks(int length, double& tickStep, double& valueScale, double& pixelStep) const
-{
-    int tickCount = 0;
-    figureIncrement(myMax, myMin, length, tickStep, tickCount, valueScale);
-    if (manualStepInUse()) {
-        tickStep = myTickIncrement;
-        tickCount = toInteger((myMax - myMin) / tickStep);
-    }
-    // A count of 0 spaces the ticks without bound: only the first is drawn.
-    pixelStep = tickCount != 0 ? double(length) / tickCount : std::numeric_limits<double>::infinity();
-    if (!(pixelStep >= 1))
-        pixelStep = 1;
-}
 
 void GTAxis::renderYAxis(chart::GraphicsContext& g, int x, int y, int length)
 {
@@ -64,8 +49,7 @@ void GTAxis::renderYAxis(chart::GraphicsContext& g, int x, int y, int length)
 
     double tickStep = 0;
     double valueScale = 0;
-    double pixelStep = 0;
-    evenTicks(length, tickStep, valueScale, pixelStep);
+    tickSteps(length, tickStep, valueScale);
 
     const int tickInner = onRight ? lineColumn : toInteger(lineX - m);
     const int tickOuter = onRight ? toInteger(lineX + m) : lineColumn;
@@ -88,27 +72,41 @@ void GTAxis::renderYAxis(chart::GraphicsContext& g, int x, int y, int length)
         return;
     }
 
-    double row = y + length;
-    const double last = chart::walkTicks(myMin, myMax, tickStep, [&](double v) {
-        const QString label = formatTickLabel(v);
-        if (std::isfinite(row)) {
-            const int ty = toInteger(row);
-            if (ticksVisible && ty != y)
-                g.drawLine(tickInner, ty, tickOuter, ty);
-            if (myTickLabelsVisible && ty != y && TH < ty - TH)
-                renderYTickLabel(g, label, labelX, ty);
-        }
-        row -= pixelStep;
+    // The top end's label is placed first; a stepped label stands only where
+    // it leaves that one and the one below it clear.
+    const bool closingLabelled = !skipLastTickLabel && myTickLabelsVisible;
+    std::optional<PlacedLabel> closing;
+    if (closingLabelled)
+        closing = placeYTickLabel(g, closingTickLabel(), labelX, y);
+    std::optional<PlacedLabel> below;
+    chart::walkTicks(myMin, myMax, tickStep, [&](double v) {
+        const double row = y + length - (v - myMin) * valueScale;
+        if (!std::isfinite(row))
+            return;
+        const int ty = toInteger(row);
+        if (ticksVisible && ty != y)
+            g.drawLine(tickInner, ty, tickOuter, ty);
+        if (!myTickLabelsVisible || ty == y || !(TH < ty - TH))
+            return;
+        const PlacedLabel label = placeYTickLabel(g, formatTickLabel(v), labelX, ty);
+        if ((closing && label.overlaps(*closing)) || (below && label.overlaps(*below)))
+            return;
+        renderTickLabel(g, label.text, label.x, label.y);
+        below = label;
     });
     if (ticksVisible)
         g.drawLine(tickInner, y, tickOuter, y);
-    if (!skipLastTickLabel && myTickLabelsVisible) {
-        const QString label = onRight ? platform::formatNumber(myMax, myTickLabelFormat) : formatTickLabel(last);
-        renderYTickLabel(g, label, labelX, y);
-    }
+    if (closing)
+        renderTickLabel(g, closing->text, closing->x, closing->y);
 }
 
 void GTAxis::renderYTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y)
+{
+    const PlacedLabel label = placeYTickLabel(g, text, x, y);
+    renderTickLabel(g, label.text, label.x, label.y);
+}
+
+GTAxis::PlacedLabel GTAxis::placeYTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y) const
 {
     const double W = g.textWidth(text);
     const int TH = g.textHeight();
@@ -122,13 +120,13 @@ void GTAxis::renderYTickLabel(chart::GraphicsContext& g, const QString& text, in
             y = onRight ? TH - TA : TA;
         if (!(y + W < H))
             y = toInteger(H - W);
-    } else {
-        if (!onRight)
-            x = toInteger(x - W);
-        if (y - TH < 0)
-            y = TA;
-        if (y + TH >= H)
-            y = H - TH + TA;
+        return {text, x, y, double(y), y + W};
     }
-    renderTickLabel(g, text, x, y);
+    if (!onRight)
+        x = toInteger(x - W);
+    if (y - TH < 0)
+        y = TA;
+    if (y + TH >= H)
+        y = H - TH + TA;
+    return {text, x, y, double(y - TA), double(y - TA + TH)};
 }

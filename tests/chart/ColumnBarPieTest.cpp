@@ -217,9 +217,9 @@ TEST_F(CategoryDrawing, TotalBarLaysMembersEndToEndInTheUnitAbove)
     EXPECT_EQ(filled(), (std::vector<QRect>{{10, 20, 60, 50}, {70, 20, 100, 50}, {10, -30, 80, 50}}));
     EXPECT_EQ(series->XMax(), 10);
     EXPECT_EQ(series->YMax(), 2);
-    // A count of 3 on the Y axis: values 0 and 1 spread a third of the
-    // height apart, then the closing tick at the top.
-    EXPECT_EQ(yAxisTickRows(), (std::vector<int>{120, 87, 20}));
+    // A count of 3 on the Y axis over 0 to 2: values 0 and 1 where those
+    // values stand, the bar's lower edge among them, then the closing tick.
+    EXPECT_EQ(yAxisTickRows(), (std::vector<int>{120, 70, 20}));
     EXPECT_TRUE(valueLabels().empty()) << "bars carry no value labels";
 }
 

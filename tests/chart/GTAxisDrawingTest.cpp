@@ -55,10 +55,10 @@ TEST_F(AxisDrawing, BottomAxisGeometry)
     EXPECT_EQ(drawn[2], (Line{70, 300, 70, 304}));
     EXPECT_EQ(drawn[6], (Line{149, 300, 149, 304}));
     // Labels hang from the tick end plus the gap, centred, cut at the first ".";
-    // the label of 0 (".0") is cut to nothing.
+    // zero reads "0".
     const auto labels = texts(g);
     ASSERT_EQ(labels.size(), 6u);
-    EXPECT_EQ(labels[0], (Text{"", 50, 316}));
+    EXPECT_EQ(labels[0], (Text{"0", 47, 316}));
     EXPECT_EQ(labels[1], (Text{"20", 64, 316}));
     EXPECT_EQ(labels[4], (Text{"80", 124, 316}));
     EXPECT_EQ(labels[5], (Text{"100", 140, 316}));
@@ -77,16 +77,22 @@ TEST_F(AxisDrawing, HorizontalTickPositionsAndLabels)
     };
     const Case cases[] = {
         {"auto 100 over 100", 0, 100, 100, -1, 0, {50, 70, 90, 110, 130},
-         {"", "20", "40", "60", "80", "100"}},
+         {"0", "20", "40", "60", "80", "100"}},
         {"auto 100 over 400", 0, 100, 400, -1, 0, evenlyFrom(50, 20, 20), {}},
         {"auto 100 over 390", 0, 100, 390, -1, 0, evenlyFrom(50, 20, 20), {}},
+        // The last stepped tick, for about 99.01, shares the closing tick's
+        // column; only the closing tick is labelled there, with the maximum.
         {"auto 100 over 101", 0, 100, 101, -1, 0, {50, 70, 90, 110, 130, 150},
-         {"", "19", "39", "59", "79", "99", "118"}},
-        {"tick count 5", 0, 100, 100, 5, 0, {50, 75, 100, 125}, {"", "25", "50", "75", "100"}},
-        {"tick step 10", 0, 100, 100, -1, 10, evenlyFrom(50, 10, 10),
-         {"", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}},
+         {"0", "19", "39", "59", "79", "100"}},
+        {"tick count 5", 0, 100, 100, 5, 0, {50, 75, 100, 125}, {"0", "25", "50", "75", "100"}},
+        // Labels 12 wide on ticks 10 apart: each stands only clear of the one
+        // before it and of the closing label.
+        {"tick step 10", 0, 100, 100, -1, 10, evenlyFrom(50, 10, 10), {"0", "10", "30", "50", "70", "100"}},
+        // A manual step that does not divide the range: ticks stand at their values.
+        {"tick step 30 over 0 to 100", 0, 100, 400, -1, 30, {50, 170, 290, 410}, {"0", "30", "60", "90", "100"}},
+        {"tick step 2 over 1 to 30", 1, 30, 290, -1, 2, {50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250, 270, 290, 310, 330}, {}},
         {"empty range", 5, 5, 100, -1, 0, {}, {"5"}},
-        {"reversed range", 10, 0, 100, -1, 0, {}, {"10"}},
+        {"reversed range", 10, 0, 100, -1, 0, {}, {"0"}},
     };
     for (const Case& c : cases) {
         OpenAxis axis(2);
@@ -107,13 +113,14 @@ TEST_F(AxisDrawing, HorizontalTickPositionsAndLabels)
     }
 }
 
-TEST_F(AxisDrawing, ClosingLabelCanExceedTheMaximum)
+TEST_F(AxisDrawing, ClosingLabelNamesTheMaximum)
 {
+    // Twenty steps of about 5.13 would reach about 102.56; the end is 100.
     OpenAxis axis(2);
     axis.SetRange(0, 100);
     chart::RecordingContext g(800, 600);
     axis.renderXAxis(g, 50, 300, 390);
-    EXPECT_EQ(labelTexts(g).back(), QStringLiteral("102"));
+    EXPECT_EQ(labelTexts(g).back(), QStringLiteral("100"));
     OpenAxis skipped(2);
     skipped.SetRange(0, 100);
     skipped.skipLastTickLabel = true;
@@ -158,7 +165,7 @@ TEST_F(AxisDrawing, BottomTitleStandsBeyondTicksAndLabels)
     EXPECT_EQ(texts(h)[0], (Text{"Days", 88, 316}));
 }
 
-TEST_F(AxisDrawing, VerticalTitleOnAHorizontalAxisIsATurnedPicture)
+TEST_F(AxisDrawing, VerticalTitleOnAHorizontalAxisIsTurnedText)
 {
     OpenAxis axis(2);
     axis.top(true);
@@ -167,15 +174,14 @@ TEST_F(AxisDrawing, VerticalTitleOnAHorizontalAxisIsATurnedPicture)
     axis.SetRange(0, 100);
     chart::RecordingContext g(800, 600);
     axis.renderXAxis(g, 50, 100, 100);
-    const auto pictures = g.operations(Kind::Picture);
-    ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0].rect(), QRect(94, 100, 12, 24));
-    EXPECT_TRUE(pictures[0].pictureTransparent);
-    ASSERT_EQ(pictures[0].contents.size(), 1u);
-    const auto& turned = pictures[0].contents[0];
-    EXPECT_EQ(turned.shape.text, QStringLiteral("Days"));
-    EXPECT_DOUBLE_EQ(turned.shape.rotation, -std::numbers::pi / 2);
-    EXPECT_EQ(QPoint(turned.x, turned.y), QPoint(9, 12));
+    // Drawn as text, so a printed page keeps it as text: over the box
+    // (94, 100, 12 x 24), its baseline 9 in from the box's left edge.
+    EXPECT_TRUE(g.operations(Kind::Picture).empty());
+    const auto shapes = g.operations(Kind::Shape);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].shape.text, QStringLiteral("Days"));
+    EXPECT_DOUBLE_EQ(shapes[0].shape.rotation, -std::numbers::pi / 2);
+    EXPECT_EQ(QPoint(shapes[0].x, shapes[0].y), QPoint(94 + 9, 100 + 12));
 }
 
 TEST_F(AxisDrawing, HorizontalLabelsAreHeldInsideTheContext)
@@ -191,9 +197,11 @@ TEST_F(AxisDrawing, HorizontalLabelsAreHeldInsideTheContext)
     vertical.tickLabelsVertical(true);
     chart::RecordingContext h(800, 600);
     vertical.renderXAxis(h, 50, 300, 100);
-    const auto pictures = h.operations(Kind::Picture);
-    ASSERT_EQ(pictures.size(), 5u);  // the empty label of 0 has no picture
-    EXPECT_EQ(pictures[0].rect(), QRect(64, 307, 12, 12));
+    // Turned labels: "20" over the box (64, 307, 12 x 12), its baseline 9 in.
+    const auto turned = h.operations(Kind::Shape);
+    ASSERT_EQ(turned.size(), 6u);
+    EXPECT_EQ(turned[1].shape.text, QStringLiteral("20"));
+    EXPECT_EQ(QPoint(turned[1].x, turned[1].y), QPoint(64 + 9, 307 + 6));
 }
 
 TEST_F(AxisDrawing, ValueTicksStandAtThePointsInsideTheRange)
@@ -217,20 +225,21 @@ TEST_F(AxisDrawing, LeftAxisGeometry)
 {
     OpenAxis axis(1);
     axis.SetRange(0, 100);
-    EXPECT_EQ(axis.width(100), 43);
+    // Title 12, tick and gap 7, and the widest label, the top's "100.0".
+    EXPECT_EQ(axis.width(100), 49);
     chart::RecordingContext g(800, 600);
     axis.renderYAxis(g, 0, 100, 100);
     const auto drawn = lines(g);
     ASSERT_EQ(drawn.size(), 7u);
-    EXPECT_EQ(drawn[0], (Line{43, 100, 43, 200}));
-    EXPECT_EQ(drawn[1], (Line{39, 200, 43, 200}));
-    EXPECT_EQ(drawn[5], (Line{39, 120, 43, 120}));
-    EXPECT_EQ(drawn[6], (Line{39, 100, 43, 100}));
+    EXPECT_EQ(drawn[0], (Line{49, 100, 49, 200}));
+    EXPECT_EQ(drawn[1], (Line{45, 200, 49, 200}));
+    EXPECT_EQ(drawn[5], (Line{45, 120, 49, 120}));
+    EXPECT_EQ(drawn[6], (Line{45, 100, 49, 100}));
     const auto labels = texts(g);
     ASSERT_EQ(labels.size(), 6u);
-    EXPECT_EQ(labels[0], (Text{".0", 24, 200}));
-    EXPECT_EQ(labels[1], (Text{"20.0", 12, 180}));
-    EXPECT_EQ(labels[5], (Text{"100.0", 6, 100}));
+    EXPECT_EQ(labels[0], (Text{"0", 36, 200}));
+    EXPECT_EQ(labels[1], (Text{"20.0", 18, 180}));
+    EXPECT_EQ(labels[5], (Text{"100.0", 12, 100}));
 }
 
 TEST_F(AxisDrawing, RightAxisLabelsItsClosingTickWithTheMask)
@@ -264,13 +273,16 @@ TEST_F(AxisDrawing, VerticalTickPositions)
         std::vector<int> rows;
         QString closingLabel;
     };
+    // Every tick stands at its own value, so its label names the value there.
     std::vector<int> rows390;
-    for (int k = 0; k < 19; ++k)
-        rows390.push_back(GTGeneralPurpose::toInteger(100 + 390 - k * (390.0 / 19)));
+    for (int k = 0; k < 20; ++k)
+        rows390.push_back(100 + 390 - k * 20);
     const Case cases[] = {
         {"auto over 100", 100, -1, {200, 180, 160, 140, 120}, "100.0"},
-        {"auto over 390", 390, -1, rows390, "102.56"},
-        {"tick count 5", 100, 5, {200, 180, 160, 140}, "100.0"},
+        // Steps of 100 / 390 x 20, 20 pixels apart; the top is 100.
+        {"auto over 390", 390, -1, rows390, "100.0"},
+        // Steps of 25 over a range of 100 and 100 pixels.
+        {"tick count 5", 100, 5, {200, 175, 150, 125}, "100.0"},
     };
     for (const Case& c : cases) {
         OpenAxis axis(1);
@@ -289,6 +301,75 @@ TEST_F(AxisDrawing, VerticalTickPositions)
         EXPECT_EQ(rows, c.rows) << c.name;
         EXPECT_EQ(texts(g).back().text, c.closingLabel) << c.name;
     }
+}
+
+TEST_F(AxisDrawing, EveryVerticalLabelNamesTheValueAtItsRow)
+{
+    // Each label's baseline stands on the row where a series draws its value:
+    // y + length - value x length / range, to the nearest pixel.
+    struct Case {
+        const char* name;
+        double maximum;
+        int length;
+        double step;  // 0: automatic
+        int count;    // -1: none
+    };
+    const Case cases[] = {
+        {"a month of readings, steps of 2", 17.25, 539, 2, -1},
+        {"a month of readings, automatic", 17.25, 539, 0, -1},
+        {"tick count 6", 17.25, 300, 0, 6},
+        {"steps of 50 over 287.5", 287.5, 297, 50, -1},
+    };
+    for (const Case& c : cases) {
+        OpenAxis axis(1);
+        axis.SetRange(0, c.maximum);
+        if (c.step > 0)
+            axis.tickIncrement(c.step);
+        if (c.count >= 0)
+            axis.tickCount(c.count);
+        axis.width(c.length);
+        chart::RecordingContext g(800, 900);
+        axis.renderYAxis(g, 0, 100, c.length);
+        const auto labels = texts(g);
+        ASSERT_GE(labels.size(), 3u) << c.name;
+        for (const Text& label : labels) {
+            const double value = label.text.toDouble();
+            const double row = 100 + c.length - value * c.length / c.maximum;
+            EXPECT_NEAR(label.y, row, 0.5) << c.name << ": " << label.text.toStdString();
+        }
+        EXPECT_EQ(labels.front().text, QStringLiteral("0")) << c.name;
+    }
+}
+
+TEST_F(AxisDrawing, VerticalLabelsThatWouldOverlapAreLeftOut)
+{
+    // Steps of 2 up to 16.1: the tick of 16 stands 2 pixels below the top,
+    // whose "16.1" keeps its place; the label of 16 is left out, its tick drawn.
+    OpenAxis axis(1);
+    axis.SetRange(0, 16.1);
+    axis.tickIncrement(2);
+    chart::RecordingContext g(800, 600);
+    axis.renderYAxis(g, 0, 100, 161);
+    std::vector<QString> written;
+    for (const Text& text : texts(g))
+        written.push_back(text.text);
+    EXPECT_EQ(written, (std::vector<QString>{"0", "2.0", "4.0", "6.0", "8.0", "10.0", "12.0", "14.0", "16.1"}));
+    int ticks = 0;
+    for (const Line& line : lines(g))
+        ticks += line.y1 == line.y2;
+    EXPECT_EQ(ticks, 10);
+
+    // Ticks 5 pixels apart carry a label only where it stands clear of the one below.
+    OpenAxis dense(1);
+    dense.SetRange(0, 100);
+    dense.tickIncrement(5);
+    chart::RecordingContext h(800, 600);
+    dense.renderYAxis(h, 0, 100, 100);
+    const auto labels = texts(h);
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        EXPECT_GE(labels[i - 1].y - labels[i].y, 12) << labels[i].text.toStdString();
+    EXPECT_EQ(labels.front().text, QStringLiteral("0"));
+    EXPECT_EQ(labels.back().text, QStringLiteral("100.0"));
 }
 
 TEST_F(AxisDrawing, VerticalLabelsNearTheTopAreLeftOutOrHeldIn)
@@ -327,15 +408,18 @@ TEST_F(AxisDrawing, MeasurementAddsTitleTicksLabelsAndMargin)
 
     GTAxis vertical(1);
     vertical.SetRange(0, 15);
-    EXPECT_EQ(vertical.width(400), 12 + 7 + 30);  // widest of 0, .75, ... 14.25: "14.25"
-    EXPECT_EQ(vertical.width(40), 12 + 7 + 18);   // 0 and 7.5 only: "7.5"
+    EXPECT_EQ(vertical.width(400), 12 + 7 + 30);  // widest of 0, .75, ... 14.25 and the top's 15.0: "14.25"
+    EXPECT_EQ(vertical.width(40), 12 + 7 + 24);   // 0, 7.5 and the top's "15.0"
+    vertical.skipLastTickLabel = true;
+    EXPECT_EQ(vertical.width(40), 12 + 7 + 18);   // "7.5"
+    vertical.skipLastTickLabel = false;
     vertical.SetRange(3, 3);
-    EXPECT_EQ(vertical.width(40), 12 + 7);
+    EXPECT_EQ(vertical.width(40), 12 + 7 + 18);   // the top's "3.0" alone
     vertical.text(QStringLiteral("mmol"));
     vertical.horizontalTitle(true);
-    EXPECT_EQ(vertical.width(40), 24 + 7);
+    EXPECT_EQ(vertical.width(40), 24 + 7 + 18);
     vertical.text(QString());
-    EXPECT_EQ(vertical.width(40), 7);
+    EXPECT_EQ(vertical.width(40), 7 + 18);
 }
 
 TEST_F(AxisDrawing, RenderPutsTheContextsPenBack)

@@ -127,7 +127,9 @@ TEST(GTAxis, TickLabelTextsByType)
     const Case cases[] = {
         {0, 20, "20.0"},
         {0, 2.3, "2.3"},
-        {0, 0, ".0"},
+        {0, 0, "0"},
+        {0, -0.001, "0"},
+        {0, 0.5, ".5"},
         {0, -1.5, "-1.5"},
         {1, afternoon, "12/12/26"},
         {2, afternoon, "1:50 PM"},

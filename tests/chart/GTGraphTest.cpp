@@ -13,7 +13,8 @@ namespace {
 
 class GraphDrawing : public RecordingTest {
 protected:
-    // A line series with Y from 0 to 100, so the Y axis labels run to "95.0".
+    // A line series with Y from 0 to 100, so the Y axis labels run to "95.0"
+    // and the top's "100.0".
     static std::shared_ptr<GTSeries> lineSeries()
     {
         auto series = std::make_shared<GTSeries>(0);
@@ -60,10 +61,10 @@ TEST_F(GraphDrawing, PlotBoxLeavesRoomForTitleAndFirstSeriesAxes)
     graph.addSeries(lineSeries());
     chart::RecordingContext g(400, 300);
     graph.Draw(g);
-    // Title 12; X axis 12 + 7 + 12; Y axis 12 + 7 + 24 ("10.0" to "95.0").
-    EXPECT_EQ(plotBox(g), QRect(43, 12, 357, 257));
+    // Title 12; X axis 12 + 7 + 12; Y axis 12 + 7 + 30 (the top's "100.0").
+    EXPECT_EQ(plotBox(g), QRect(49, 12, 351, 257));
     const auto title = texts(g).front();
-    EXPECT_EQ(title, (Text{"Glucose", 201, 29}));
+    EXPECT_EQ(title, (Text{"Glucose", 204, 29}));
 }
 
 TEST_F(GraphDrawing, PrintingTakesAFixedPlotHeight)
@@ -74,7 +75,7 @@ TEST_F(GraphDrawing, PrintingTakesAFixedPlotHeight)
     Globals::gPrintingOn = true;
     chart::RecordingContext g(400, 300);
     graph.Draw(g);
-    EXPECT_EQ(plotBox(g), QRect(43, 12, 357, 450 - 12 - 31));
+    EXPECT_EQ(plotBox(g), QRect(49, 12, 351, 450 - 12 - 31));
     Globals::gPrintingOn = false;
     chart::RecordingContext h(400, 900);
     graph.Draw(h);
@@ -124,11 +125,11 @@ TEST_F(GraphDrawing, SameChartAt72And300Dpi)
         return g;
     };
     const auto screen = drawAt(72, 400, 300);
-    EXPECT_EQ(plotBox(*screen), QRect(53, 12, 347, 257));
+    EXPECT_EQ(plotBox(*screen), QRect(59, 12, 341, 257));
     const auto paper = drawAt(300, 1667, 1250);
     // Title 50 high; X axis 50 + 29.17 -> 79, + 50; Y axis 50 + 29.17 -> 79,
-    // + 100 ("20.0" at 25 a character); margin 10 stays 10.
-    EXPECT_EQ(plotBox(*paper), QRect(10 + 179, 50, 1667 - 189, 1250 - 50 - 129));
+    // + 125 (the top's "100.0" at 25 a character); margin 10 stays 10.
+    EXPECT_EQ(plotBox(*paper), QRect(10 + 204, 50, 1667 - 214, 1250 - 50 - 129));
     const auto title = paper->operations(Kind::Text).front();
     EXPECT_DOUBLE_EQ(title.size, 50);
     EXPECT_EQ(title.y, 38 + 20);

@@ -37,13 +37,14 @@ TEST_F(GridDrawing, HorizontalAxisGridColumns)
     axis.SetRange(0, 100);
     EXPECT_EQ(gridColumns(axis, 400), automatic);
 
+    // Lines stand where the axis draws its ticks: at 0, 30, 60 and 90, then the far end.
     axis.tickIncrement(30);
-    EXPECT_EQ(gridColumns(axis, 400), (std::vector<int>{0, 133, 267, 400, 400}));
+    EXPECT_EQ(gridColumns(axis, 400), (std::vector<int>{0, 120, 240, 360, 400}));
 
     GTAxis counted(2);
     counted.SetRange(0, 100);
     counted.tickCount(5);
-    EXPECT_EQ(gridColumns(counted, 200), (std::vector<int>{0, 40, 80, 120, 200}));
+    EXPECT_EQ(gridColumns(counted, 200), (std::vector<int>{0, 50, 100, 150, 200}));
 
     GTAxis empty(2);
     empty.SetRange(5, 5);
