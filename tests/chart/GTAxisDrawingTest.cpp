@@ -4,6 +4,8 @@
 
 #include "chart/GTDataPoint.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <numbers>
 
@@ -202,6 +204,20 @@ TEST_F(AxisDrawing, HorizontalLabelsAreHeldInsideTheContext)
     ASSERT_EQ(turned.size(), 6u);
     EXPECT_EQ(turned[1].shape.text, QStringLiteral("20"));
     EXPECT_EQ(QPoint(turned[1].x, turned[1].y), QPoint(64 + 9, 307 + 6));
+}
+
+TEST_F(AxisDrawing, OnlyNumberLabelsAreCutAtTheirPoint)
+{
+    OpenAxis axis(2);
+    axis.SetRange(0, 100);
+    axis.tickIncrement(50);
+    axis.tickType(1);
+    chart::RecordingContext g(800, 600);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    axis.renderXAxis(g, 50, 300, 400);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_FALSE(labelTexts(g).empty());
+    EXPECT_EQ(labelTexts(g).front(), QStringLiteral("01.01.04"));
 }
 
 TEST_F(AxisDrawing, ValueTicksStandAtThePointsInsideTheRange)
