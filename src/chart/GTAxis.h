@@ -160,6 +160,15 @@ protected:
     };
     PlacedLabel placeXTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y) const;
     PlacedLabel placeYTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y) const;
+    // The text a horizontal axis shows of a label: a number only up to its ".".
+    QString shownXTickLabel(const QString& text) const;
+    // Whether tick labels run along the axis rather than across it.
+    bool labelsAlongAxis() const { return (myType == 2) != myTickLabelsAreVertical; }
+    // The room kept between two labels that run along the axis.
+    static double labelGap(chart::GraphicsContext& g);
+    // Every how many stepped ticks one carries a label: the fewest that
+    // leave room for the widest label, so labelled ticks stand evenly.
+    int labelStride(chart::GraphicsContext& g, double tickStep, double valueScale) const;
     // A number under the tick label mask; a value that shows as zero is "0".
     QString numberLabel(double value) const;
     // The label of the closing tick at the far end of the axis: the maximum,

@@ -125,17 +125,18 @@ void GTAxis::renderXAxis(chart::GraphicsContext& g, int x, int y, int length)
         return;
     }
 
-    // The right end's label is placed first; a stepped label stands only
-    // where it leaves that one and the one before it clear. A tick that
-    // starts no further right than where the label before it ends cannot
-    // stand clear of it, so its text is never made: a long axis of close
-    // ticks formats only the labels it shows.
+    // The right end's label is placed first; of the stepped ticks every
+    // stride-th carries a label where it leaves that one and the one before
+    // it clear.
     const int closingColumn = x + length - 1;
     std::optional<PlacedLabel> closing;
     if (!skipLastTickLabel && myTickLabelsVisible)
         closing = placeXTickLabel(g, closingTickLabel(), closingColumn, labelY);
+    const int stride = myTickLabelsVisible ? labelStride(g, tickStep, valueScale) : 1;
     std::optional<PlacedLabel> before;
+    int tick = 0;
     chart::walkTicks(myMin, myMax, tickStep, [&](double v) {
+        const bool labelled = tick++ % stride == 0;
         const double column = x + (v - myMin) * valueScale;
         if (!std::isfinite(column))
             return;
@@ -144,7 +145,7 @@ void GTAxis::renderXAxis(chart::GraphicsContext& g, int x, int y, int length)
             return;
         if (ticksVisible)
             g.drawLine(tx, tickTop, tx, tickBottom);
-        if (!myTickLabelsVisible || (before && tx <= before->end))
+        if (!myTickLabelsVisible || !labelled)
             return;
         const PlacedLabel label = placeXTickLabel(g, formatTickLabel(v), tx, labelY);
         if ((closing && label.overlaps(*closing)) || (before && label.overlaps(*before)))
@@ -166,9 +167,7 @@ void GTAxis::renderXTickLabel(chart::GraphicsContext& g, const QString& text, in
 
 GTAxis::PlacedLabel GTAxis::placeXTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y) const
 {
-    // A number shows what stands before its "." alone; other labels, such as
-    // a date written with dots, stay whole.
-    const QString cut = myTickType == 0 ? text.section(QLatin1Char('.'), 0, 0) : text;
+    const QString cut = shownXTickLabel(text);
     const double W = g.textWidth(cut);
     const int TH = g.textHeight();
     const int TA = g.textAscent();
@@ -189,7 +188,14 @@ GTAxis::PlacedLabel GTAxis::placeXTickLabel(chart::GraphicsContext& g, const QSt
     if (!(x + W < G))
         x = toInteger(G - W);
     y = onTop ? y - TH + TA : y + TA;
-    return {cut, x, y, double(x), x + W};
+    const double gap = labelGap(g) / 2;
+    return {cut, x, y, x - gap, x + W + gap};
+}
+
+QString GTAxis::shownXTickLabel(const QString& text) const
+{
+    // A date written with dots, or any label but a number, stays whole.
+    return myTickType == 0 ? text.section(QLatin1Char('.'), 0, 0) : text;
 }
 
 void GTAxis::renderTickLabel(chart::GraphicsContext& g, const QString& text, int x, int y)

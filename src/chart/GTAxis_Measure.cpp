@@ -6,6 +6,9 @@
 #include "chart/Picture.h"
 #include "chart/TickWalk.h"
 
+#include <algorithm>
+#include <cmath>
+
 using GTGeneralPurpose::toInteger;
 
 int GTAxis::scanTickLabels(chart::GraphicsContext& measure, int length) const
@@ -21,6 +24,29 @@ int GTAxis::scanTickLabels(chart::GraphicsContext& measure, int length) const
     if (!skipLastTickLabel)
         widen(closingTickLabel());
     return widest;
+}
+
+double GTAxis::labelGap(chart::GraphicsContext& g)
+{
+    return g.textHeight() / 3.0;
+}
+
+int GTAxis::labelStride(chart::GraphicsContext& g, double tickStep, double valueScale) const
+{
+    const double pixelStep = tickStep * valueScale;
+    if (!(pixelStep > 0) || !std::isfinite(pixelStep))
+        return 1;
+    double room = g.textHeight();
+    if (labelsAlongAxis()) {
+        double widest = 0;
+        chart::walkTicks(myMin, myMax, tickStep, [&](double value) {
+            const QString label = formatTickLabel(value);
+            widest = std::max(widest, g.textWidth(myType == 2 ? shownXTickLabel(label) : label));
+        });
+        room = widest + labelGap(g);
+    }
+    const double stride = std::ceil(room / pixelStep);
+    return stride < 1 ? 1 : stride > kMostTickPasses ? kMostTickPasses : int(stride);
 }
 
 // Horizontal text runs along a horizontal axis and across a vertical one.

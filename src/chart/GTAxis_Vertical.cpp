@@ -72,21 +72,24 @@ void GTAxis::renderYAxis(chart::GraphicsContext& g, int x, int y, int length)
         return;
     }
 
-    // The top end's label is placed first; a stepped label stands only where
-    // it leaves that one and the one below it clear.
-    const bool closingLabelled = !skipLastTickLabel && myTickLabelsVisible;
+    // The top end's label is placed first; of the stepped ticks every
+    // stride-th carries a label where it leaves that one and the one below
+    // it clear.
     std::optional<PlacedLabel> closing;
-    if (closingLabelled)
+    if (!skipLastTickLabel && myTickLabelsVisible)
         closing = placeYTickLabel(g, closingTickLabel(), labelX, y);
+    const int stride = myTickLabelsVisible ? labelStride(g, tickStep, valueScale) : 1;
     std::optional<PlacedLabel> below;
+    int tick = 0;
     chart::walkTicks(myMin, myMax, tickStep, [&](double v) {
+        const bool labelled = tick++ % stride == 0;
         const double row = y + length - (v - myMin) * valueScale;
         if (!std::isfinite(row))
             return;
         const int ty = toInteger(row);
         if (ticksVisible && ty != y)
             g.drawLine(tickInner, ty, tickOuter, ty);
-        if (!myTickLabelsVisible || ty == y || !(TH < ty - TH))
+        if (!myTickLabelsVisible || !labelled || ty == y || !(TH < ty - TH))
             return;
         const PlacedLabel label = placeYTickLabel(g, formatTickLabel(v), labelX, ty);
         if ((closing && label.overlaps(*closing)) || (below && label.overlaps(*below)))
@@ -120,7 +123,8 @@ GTAxis::PlacedLabel GTAxis::placeYTickLabel(chart::GraphicsContext& g, const QSt
             y = onRight ? TH - TA : TA;
         if (!(y + W < H))
             y = toInteger(H - W);
-        return {text, x, y, double(y), y + W};
+        const double gap = labelGap(g) / 2;
+        return {text, x, y, y - gap, y + W + gap};
     }
     if (!onRight)
         x = toInteger(x - W);

@@ -87,9 +87,8 @@ TEST_F(AxisDrawing, HorizontalTickPositionsAndLabels)
         {"auto 100 over 101", 0, 100, 101, -1, 0, {50, 70, 90, 110, 130, 150},
          {"0", "19", "39", "59", "79", "100"}},
         {"tick count 5", 0, 100, 100, 5, 0, {50, 75, 100, 125}, {"0", "25", "50", "75", "100"}},
-        // Labels 12 wide on ticks 10 apart: each stands only clear of the one
-        // before it and of the closing label.
-        {"tick step 10", 0, 100, 100, -1, 10, evenlyFrom(50, 10, 10), {"0", "10", "30", "50", "70", "100"}},
+        // Labels 12 wide and a gap of 4 on ticks 10 apart: every second tick is labelled.
+        {"tick step 10", 0, 100, 100, -1, 10, evenlyFrom(50, 10, 10), {"0", "20", "40", "60", "80", "100"}},
         // A manual step that does not divide the range: ticks stand at their values.
         {"tick step 30 over 0 to 100", 0, 100, 400, -1, 30, {50, 170, 290, 410}, {"0", "30", "60", "90", "100"}},
         {"tick step 2 over 1 to 30", 1, 30, 290, -1, 2, {50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250, 270, 290, 310, 330}, {}},
