@@ -78,6 +78,7 @@ void weighDays(const DayRows& rows, const std::vector<int>& selected, Graph& gra
     }
     graph.weightTop = top + 3;
     graph.weightBottom = bottom - 3;
+    graph.weightStep = weightStep(graph.weightBottom, graph.weightTop);
 }
 
 } // namespace
@@ -122,6 +123,11 @@ double readableStep(double range, int mostSteps)
 double glucoseStep(double topValue)
 {
     return readableStep(topValue, 12);
+}
+
+double weightStep(double bottom, double top)
+{
+    return readableStep(top - bottom, 12);
 }
 
 double dayStep(int selectedDays, double tickStep)

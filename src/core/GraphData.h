@@ -62,6 +62,8 @@ struct Graph {
     // that is higher, plus 3, down to the lowest weight other than 0 minus 3.
     double weightTop = 0;
     double weightBottom = 0;
+    // A readable step along the weight scale.
+    double weightStep = 1;
     // The points of series 1 to 9 (index 0 to 8). Series 1 and 2 number
     // their points 1, 2, 3 ... in the order they come; series 3 to 9 place
     // them at the row's position in the whole table. Only the series of the
@@ -86,8 +88,10 @@ int daySpan(const QString& firstDate, const QString& lastDate, QDate undatedDay)
 // The smallest of 1, 2 and 5 times a power of ten that crosses the range in
 // at most mostSteps steps; 1 for an empty range.
 double readableStep(double range, int mostSteps);
-// Steps of the glucose scale from 0 to the top: at most twelve.
+// Steps of the glucose scale from 0 to the top, or of the weight scale from
+// its bottom to its top: at most twelve.
 double glucoseStep(double topValue);
+double weightStep(double bottom, double top);
 // The step between labelled days: the tick step, or a round number of days
 // that keeps the days to at most forty steps.
 double dayStep(int selectedDays, double tickStep);

@@ -2,6 +2,7 @@
 #include "mainwindow/Window1.h"
 
 #include "averages/EditHeadings.h"
+#include "graphwindow/GrafThingWindow.h"
 #include "records/InfoWindow.h"
 #include "records/logsWindow.h"
 
@@ -25,4 +26,6 @@ void Window1::Toolbar11_Action(QAction& item)
         bringUp(logsWindow::instance());
     else if (name == u"TeamMedBtn")
         bringUp(InfoWindow::instance());
+    else if (name == u"GraphBtn")
+        bringUp(GrafThingWindow::instance());
 }

@@ -188,16 +188,17 @@ TEST(GraphData, WeightChartScale)
         QStringList weights;
         QString reading;
         std::vector<Point> points;
-        double top, bottom;
+        double top, bottom, step;
     };
     const Case cases[] = {
         // A weight above every reading times 1.15: that weight plus 3.
-        {"weights above the readings", {"72.5", "71", "73.4"}, "9", {{0, 72.5}, {1, 71}, {2, 73.4}}, 76.4, 68},
+        {"weights above the readings", {"72.5", "71", "73.4"}, "9", {{0, 72.5}, {1, 71}, {2, 73.4}}, 76.4, 68, 1},
         // A reading of 200 times 1.15 above every weight of 150.
-        {"readings above the weights", {"150", "150", "150"}, "200", {{0, 150}, {1, 150}, {2, 150}}, 233, 147},
-        {"a weight of 0", {"70", "0", "72"}, "9", {{0, 70}, {2, 72}}, 75, 67},
-        {"a negative weight", {"70", "-5", "72"}, "9", {{0, 70}, {2, 72}}, 75, -8},
-        {"no weight", {"", "", ""}, "9", {}, 9 * 1.15 + 3, 997},
+        {"readings above the weights", {"150", "150", "150"}, "200", {{0, 150}, {1, 150}, {2, 150}}, 233, 147, 10},
+        {"a weight of 0", {"70", "0", "72"}, "9", {{0, 70}, {2, 72}}, 75, 67, 1},
+        {"a negative weight", {"70", "-5", "72"}, "9", {{0, 70}, {2, 72}}, 75, -8, 10},
+        // The scale runs downward: no step fits it, and 1 stands in.
+        {"no weight", {"", "", ""}, "9", {}, 9 * 1.15 + 3, 997, 1},
     };
     for (const Case& c : cases) {
         TextTable table;
@@ -207,6 +208,7 @@ TEST(GraphData, WeightChartScale)
         EXPECT_EQ(graph.points[8], c.points) << c.name;
         EXPECT_DOUBLE_EQ(graph.weightTop, c.top) << c.name;
         EXPECT_DOUBLE_EQ(graph.weightBottom, c.bottom) << c.name;
+        EXPECT_DOUBLE_EQ(graph.weightStep, c.step) << c.name;
         for (int series = 0; series < 8; ++series)
             EXPECT_TRUE(graph.points[std::size_t(series)].empty()) << c.name;
     }

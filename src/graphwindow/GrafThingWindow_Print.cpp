@@ -1,0 +1,96 @@
+// The graph window's share that prints the chart: the print button's page
+// with its legend, and the menu's print of the chart alone.
+#include "graphwindow/GrafThingWindow.h"
+
+#include "chart/GTGraph.h"
+#include "chart/PainterContext.h"
+#include "platform/Interaction.h"
+#include "platform/PageSetup.h"
+#include "core/Globals.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+// The page-setup and print dialogs for a page setup of its own; the printer
+// to draw on, or none when either was cancelled.
+std::unique_ptr<QPrinter> askForPrinter()
+{
+    platform::PageSetup setup;
+    if (!platform::interaction().runPageSetup(setup))
+        return nullptr;
+    return platform::interaction().runPrintDialog(&setup);
+}
+
+// Raised for the one draw of the chart on the print button's page.
+class PrintingOn {
+public:
+    PrintingOn() { Globals::gPrintingOn = true; }
+    ~PrintingOn() { Globals::gPrintingOn = false; }
+    PrintingOn(const PrintingOn&) = delete;
+    PrintingOn& operator=(const PrintingOn&) = delete;
+};
+
+struct LegendEntry {
+    int box;
+    const char* prefix;
+    int x;
+    int y;
+};
+// Two columns of four lines under the chart's 450-high band.
+constexpr LegendEntry kLegend[] = {
+    {13, "-- ", 70, 480},   {12, "--  ", 70, 500},  {11, "--  ", 70, 520}, {10, "--  ", 70, 540},
+    {9, "--  ", 200, 480},  {8, "--  ", 200, 500},  {7, "--  ", 200, 520}, {6, "--  ", 200, 540},
+};
+
+} // namespace
+
+void GrafThingWindow::Canvas2_Action()
+{
+    const std::unique_ptr<QPrinter> printer = askForPrinter();
+    if (!printer || !grafThing1)
+        return;
+    // The chart's band and the legend's points are page units of 72 to the inch.
+    printer->setResolution(72);
+    QPainter page(printer.get());
+    if (!page.isActive())
+        return;
+    {
+        chart::PainterContext g(page, printer->width(), printer->height());
+        const PrintingOn printing;
+        grafThing1->Draw(g);
+    }
+    if (!graphWeight)
+        drawLegend(page);
+}
+
+void GrafThingWindow::drawLegend(QPainter& page) const
+{
+    QFont font = chart::PainterContext::fontFor(QStringLiteral("Verdana"), 11, page.device());
+    for (std::size_t entry = 0; entry < std::size(kLegend); ++entry) {
+        const LegendEntry& line = kLegend[entry];
+        font.setBold(entry == 0);
+        page.setFont(font);
+        page.setPen(seriesColor(int(entry) + 1));
+        page.drawText(QPoint(line.x, line.y), QString::fromLatin1(line.prefix) + checkBox_[size_t(line.box)]->text());
+    }
+}
+
+// The chart alone over the whole page, at the printer's own resolution.
+bool GrafThingWindow::filePrint_Action()
+{
+    const std::unique_ptr<QPrinter> printer = askForPrinter();
+    if (!printer || !grafThing1)
+        return false;
+    QPainter page(printer.get());
+    if (!page.isActive())
+        return false;
+    grafThing1->Resolution(printer->resolution());
+    {
+        chart::PainterContext g(page, printer->width(), printer->height());
+        grafThing1->Draw(g);
+    }
+    grafThing1->Resolution(72);
+    return false;
+}
