@@ -110,7 +110,7 @@ void GTGraph::Draw(chart::GraphicsContext& g)
         return;
 
     paintBackdrop(g, left, top, plotWidth, plotHeight);
-    RenderMyTitle(g, left, 0, plotWidth, plotHeight);
+    RenderMyTitle(g, left, marginTop, plotWidth, plotHeight);
 
     const int plotLeft = left;
     const int plotTop = top;
@@ -151,7 +151,7 @@ int GTGraph::measureMyTitleHeight()
     return toInteger(toInteger(h + titleTopMargin() * s) + titleBottomMargin() * s);
 }
 
-void GTGraph::RenderMyTitle(chart::GraphicsContext& g, int x, int /*y*/, int width, int /*height*/)
+void GTGraph::RenderMyTitle(chart::GraphicsContext& g, int x, int y, int width, int /*height*/)
 {
     if (!titleVisible)
         return;
@@ -161,9 +161,9 @@ void GTGraph::RenderMyTitle(chart::GraphicsContext& g, int x, int /*y*/, int wid
     const int ascent = g.textAscent();
     g.setForeColor(textColor);
     const int tx = toInteger(x + width / 2.0 - g.textWidth(text()) / 2);
-    // The baseline stands a fixed 20 device pixels plus the ascent below the
-    // context's top, whatever the margins and the resolution.
-    g.drawText(text(), tx, ascent + 20);
+    // The title stands in the room measured for it above the plot, below the
+    // top margin and its own top margin, so no series is drawn over it.
+    g.drawText(text(), tx, y + toInteger(titleTopMargin() * s) + ascent);
 }
 
 int GTGraph::measureMyTitleWidth()

@@ -123,8 +123,7 @@ void GrafThingWindow::setLineDefault()
     chart.textFont = QStringLiteral("Verdana");
     chart.textSize(14);
     chart.titleVisible = true;
-    // The title is drawn 20 pixels below the top: its room reaches that far,
-    // so the plot starts below it and no line crosses it.
+    // The title stands 20 points below the top, in room of its own above the plot.
     chart.titleTopMargin(20);
 
     SeriesSet series;

@@ -64,7 +64,8 @@ TEST_F(GraphDrawing, PlotBoxLeavesRoomForTitleAndFirstSeriesAxes)
     // Title 12; X axis 12 + 7 + 12; Y axis 12 + 7 + 30 (the top's "100.0").
     EXPECT_EQ(plotBox(g), QRect(49, 12, 351, 257));
     const auto title = texts(g).front();
-    EXPECT_EQ(title, (Text{"Glucose", 204, 29}));
+    // The title stands in its room above the plot.
+    EXPECT_EQ(title, (Text{"Glucose", 204, 9}));
 }
 
 TEST_F(GraphDrawing, PrintingTakesAFixedPlotHeight)
@@ -82,7 +83,7 @@ TEST_F(GraphDrawing, PrintingTakesAFixedPlotHeight)
     EXPECT_EQ(plotBox(h).height(), 900 - 12 - 31);
 }
 
-TEST_F(GraphDrawing, TitleMarginsScaleButOuterMarginsAndTheDropDoNot)
+TEST_F(GraphDrawing, TitleMarginsScaleButOuterMarginsDoNot)
 {
     GTGraph graph;
     graph.titleVisible = true;
@@ -97,11 +98,12 @@ TEST_F(GraphDrawing, TitleMarginsScaleButOuterMarginsAndTheDropDoNot)
     graph.Resolution(144);
     chart::RecordingContext g(400, 300);
     graph.Draw(g);
-    // Title band 24 + 10 + 14 at 144 dpi.
+    // Title band 24 + 10 + 14 at 144 dpi, the title's baseline its ascent
+    // below the outer margin and its own top margin.
     EXPECT_EQ(plotBox(g), QRect(10, 10 + 48, 380, 300 - 20 - 48));
     const auto title = g.operations(Kind::Text).front();
     EXPECT_EQ(title.size, 24);
-    EXPECT_EQ(title.y, 18 + 20);
+    EXPECT_EQ(title.y, 10 + 10 + 18);
 }
 
 TEST_F(GraphDrawing, SameChartAt72And300Dpi)
@@ -132,7 +134,7 @@ TEST_F(GraphDrawing, SameChartAt72And300Dpi)
     EXPECT_EQ(plotBox(*paper), QRect(10 + 204, 50, 1667 - 214, 1250 - 50 - 129));
     const auto title = paper->operations(Kind::Text).front();
     EXPECT_DOUBLE_EQ(title.size, 50);
-    EXPECT_EQ(title.y, 38 + 20);
+    EXPECT_EQ(title.y, 38);
 
     const auto& picture = paper->operations(Kind::Picture).front();
     ASSERT_GE(picture.contents.size(), 2u);
