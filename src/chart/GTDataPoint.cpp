@@ -29,12 +29,12 @@ double GTDataPoint::YValue() const
 
 double GTDataPoint::XValue(int index) const
 {
-    return index >= 0 && index < XValueCount() ? myXValue[std::size_t(index)] : 0.0;
+    return index >= 0 && index < XValueCount() ? myXValue[index] : 0.0;
 }
 
 double GTDataPoint::YValue(int index) const
 {
-    return index >= 0 && index < YValueCount() ? myYvalue[std::size_t(index)] : 0.0;
+    return index >= 0 && index < YValueCount() ? myYvalue[index] : 0.0;
 }
 
 int GTDataPoint::XValueCount() const
@@ -91,7 +91,7 @@ void GTDataPoint::watchChanges(const std::shared_ptr<bool>& changed)
 
 void GTDataPoint::noteChange()
 {
-    std::erase_if(myWatchers, [](const std::weak_ptr<bool>& watcher) {
+    myWatchers.removeIf([](const std::weak_ptr<bool>& watcher) {
         const auto flag = watcher.lock();
         if (flag)
             *flag = true;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <vector>
@@ -42,8 +43,10 @@ public:
     QColor textColor = QColor(0, 0, 0);
 
 protected:
-    std::vector<double> myXValue;
-    std::vector<double> myYvalue;
+    // A point usually holds one value of each and belongs to one series: they
+    // stand inside the point, so a series of many points allocates little.
+    QVarLengthArray<double, 1> myXValue;
+    QVarLengthArray<double, 1> myYvalue;
     int myResolution = 72;
 
 private:
@@ -52,5 +55,5 @@ private:
     // recompute it from all points instead of extending it.
     void watchChanges(const std::shared_ptr<bool>& changed);
     void noteChange();
-    std::vector<std::weak_ptr<bool>> myWatchers;
+    QVarLengthArray<std::weak_ptr<bool>, 1> myWatchers;
 };

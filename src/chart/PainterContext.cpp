@@ -234,6 +234,8 @@ void PainterContext::paintShape(const Shape& shape, double offsetX, double offse
     }
     case Shape::Kind::Rectangle:
     case Shape::Kind::Oval:
+        if (copySymbol(shape, cx, cy, border, fill))
+            return;
         p.setPen(border);
         p.setBrush(fill);
         if (shape.kind == Shape::Kind::Oval)
@@ -280,6 +282,45 @@ void PainterContext::paintShape(const Shape& shape, double offsetX, double offse
         return;
     }
     }
+}
+
+bool PainterContext::copySymbol(const Shape& shape, double centreX, double centreY, const QPen& border,
+                                const QBrush& fill)
+{
+    QPainter& p = *myPainter;
+    const int type = myDevice ? myDevice->devType() : 0;
+    if ((type != QInternal::Image && type != QInternal::Pixmap) || centreX != std::floor(centreX)
+        || centreY != std::floor(centreY) || p.transform().type() > QTransform::TxTranslate
+        || p.transform().dx() != std::floor(p.transform().dx()) || p.transform().dy() != std::floor(p.transform().dy())
+        || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.hasClipping() || p.opacity() != 1
+        || !(shape.width > 0 && shape.height > 0 && shape.width < 64 && shape.height < 64)
+        || !(border.widthF() < 16))
+        return false;
+    auto found = std::find_if(mySymbols.begin(), mySymbols.end(), [&](const Symbol& symbol) {
+        return symbol.kind == shape.kind && symbol.width == shape.width && symbol.height == shape.height
+            && symbol.border == border && symbol.fill == fill;
+    });
+    if (found == mySymbols.end()) {
+        // Drawn once on a clear ground, its centre on a whole pixel as every copy's is.
+        const int half = int(std::ceil(std::max(shape.width, shape.height) / 2 + border.widthF())) + 1;
+        Symbol symbol{shape.kind, shape.width, shape.height, border, fill,
+                      QImage(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied), QPoint(half, half)};
+        symbol.pixels.fill(Qt::transparent);
+        QPainter drawing(&symbol.pixels);
+        drawing.setRenderHint(QPainter::Antialiasing, true);
+        drawing.setPen(border);
+        drawing.setBrush(fill);
+        const QRectF bounds(half - shape.width / 2, half - shape.height / 2, shape.width, shape.height);
+        if (shape.kind == Shape::Kind::Oval)
+            drawing.drawEllipse(bounds);
+        else
+            drawing.drawRect(bounds);
+        drawing.end();
+        mySymbols.push_back(std::move(symbol));
+        found = mySymbols.end() - 1;
+    }
+    p.drawImage(QPoint(int(centreX) - found->centre.x(), int(centreY) - found->centre.y()), found->pixels);
+    return true;
 }
 
 } // namespace chart

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "chart/GraphicsContext.h"
+#include "chart/Shape.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPen>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -48,6 +53,21 @@ private:
     void useAntialiasing(bool on);
     const QFontMetricsF& metrics();
     void paintShape(const Shape& shape, double offsetX, double offsetY);
+    // A rectangle or oval centred on a whole pixel of a raster target, put
+    // there as a copy of its first drawing: the same pixels, far faster
+    // where a series has thousands of plot symbols. False when it does not apply.
+    bool copySymbol(const Shape& shape, double centreX, double centreY, const QPen& border, const QBrush& fill);
+
+    struct Symbol {
+        Shape::Kind kind;
+        double width;
+        double height;
+        QPen border;
+        QBrush fill;
+        QImage pixels;
+        QPoint centre;
+    };
+    std::vector<Symbol> mySymbols;
 
     // A painter of its own is opened on the first drawing, so a context that
     // only measures never starts one.

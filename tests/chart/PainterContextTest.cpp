@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -127,6 +128,51 @@ TEST(PainterContext, TurnedTextPictureShowsOnlyTheText)
                 EXPECT_TRUE(x >= 10 && x < 30 && y >= 10 && y < 110) << x << ", " << y;
             }
     EXPECT_GT(dark, 20);
+}
+
+// Plot symbols on whole pixels of an image are copies of one drawing; they
+// must show the very pixels a drawing of each would.
+TEST(PainterContext, CopiedPlotSymbolsMatchDrawnOnes)
+{
+    auto drawSymbols = [](bool clipped) {
+        QImage image = whiteImage(200, 120);
+        QPainter painter(&image);
+        // A clip the size of the image changes nothing drawn but makes every symbol drawn anew.
+        if (clipped)
+            painter.setClipRect(image.rect());
+        auto picture = chart::Picture::create(200, 120, 0);
+        for (int i = 0; i < 40; ++i) {
+            const int symbol = 1 + i % 4;
+            chart::Shape shape = symbol <= 2 ? chart::Shape::oval(5 + i % 3, 5 + i % 3)
+                                             : chart::Shape::rectangle(4.5, 4.5);
+            shape.x = 5 + i * 4.75 - std::fmod(i * 4.75, 1.0);
+            shape.y = 60 + 30 * std::sin(i * 0.5);
+            shape.y -= std::fmod(shape.y, 1.0);
+            shape.borderColor = QColor(20 * (i % 5), 120, 200);
+            shape.fillColor = shape.borderColor;
+            shape.fill = symbol == 1 || symbol == 3 ? 0 : 100;
+            shape.borderWidth = 1 + (i % 2) * 0.5;
+            picture->append(shape);
+        }
+        {
+            chart::PainterContext g(painter, image.width(), image.height());
+            g.drawPicture(*picture, 0, 0);
+        }
+        painter.end();
+        return image;
+    };
+    const QImage copied = drawSymbols(false);
+    const QImage drawn = drawSymbols(true);
+    int largest = 0;
+    for (int y = 0; y < copied.height(); ++y)
+        for (int x = 0; x < copied.width(); ++x) {
+            const QRgb a = copied.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(largest, 1);
+    EXPECT_NE(copied, whiteImage(200, 120));
 }
 
 TEST(PainterContext, LineChartToPng)
