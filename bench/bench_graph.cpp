@@ -4,17 +4,14 @@
 // measured in the same run that reads the same cells' numbers once and draws
 // the same points as connected segments with QPainter directly.
 // Run by hand: build/bench/bench_graph.
+#include "BenchProgram.h"
+
 #include "graphwindow/GrafThingWindow.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
-#include "platform/Folders.h"
-#include "shell/FileTypes1.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -137,21 +134,5 @@ BENCHMARK(FloorReadAndDrawSegments)->Arg(3650)->Arg(100000)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillbook-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("TZ", "UTC");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // The pictures of the built application folder, as the program finds them.
-    platform::Folders::setContentsFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../Quillbook/Contents"));
-    FileTypes1::initialise();
-    Window1::instance().show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }
