@@ -80,20 +80,6 @@ void GrafThingWindow::CreateControls()
     bindControls();
 }
 
-AutoButton* GrafThingWindow::pictureButton(const QString& name, const QRect& geometry, const QString& picture,
-                                           const QString& helpTag)
-{
-    auto* button = new AutoButton(this);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setBackdrop(platform::Pictures::fromResources(picture, true));
-    button->setToolTip(helpTag);
-    button->ButtonType = 0;
-    button->Toggle = false;
-    button->Event_Open();
-    return button;
-}
-
 void GrafThingWindow::_CreateControls0()
 {
     canvas1_ = new platform::Canvas(this);
@@ -108,10 +94,14 @@ void GrafThingWindow::_CreateControls0()
     staticText7_->setFont(platform::font(QStringLiteral("Lucida Grande"), 10));
     staticText7_->setStyleSheet(QStringLiteral("color: black"));
 
-    canvas3_ = pictureButton(QStringLiteral("Canvas3"), {601, 278, 30, 32}, QStringLiteral("bathroomscale3.tif"),
-                             QStringLiteral("Graph weight"));
-    canvas2_ = pictureButton(QStringLiteral("Canvas2"), {592, 334, 45, 35}, QStringLiteral("printer4.tiff"),
-                             QStringLiteral("Print graph"));
+    // These two pictures are kept with their white left out (transparency
+    // on) from their first reading, which the buttons then show.
+    for (const QString picture : {QStringLiteral("bathroomscale3.tif"), QStringLiteral("printer4.tiff")})
+        platform::Pictures::fromResources(picture, true);
+    canvas3_ = AutoButton::create(this, QStringLiteral("Canvas3"), {601, 278, 30, 32}, QStringLiteral("bathroomscale3.tif"));
+    canvas3_->setToolTip(QStringLiteral("Graph weight"));
+    canvas2_ = AutoButton::create(this, QStringLiteral("Canvas2"), {592, 334, 45, 35}, QStringLiteral("printer4.tiff"));
+    canvas2_->setToolTip(QStringLiteral("Print graph"));
 
     pushButton2_ = new QPushButton(QStringLiteral("OK"), this);
     pushButton2_->setObjectName(QStringLiteral("PushButton2"));

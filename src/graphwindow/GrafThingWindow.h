@@ -87,8 +87,6 @@ private:
     void CreateControls();
     void _CreateControls0();
     void bindControls();
-    AutoButton* pictureButton(const QString& name, const QRect& geometry, const QString& picture,
-                              const QString& helpTag);
     void periodBoxClicked();
     void drawLegend(QPainter& page) const;
 
