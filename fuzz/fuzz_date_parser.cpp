@@ -1,0 +1,16 @@
+// The date parser on any text; a date it reads, written as the short date
+// (the day details file's name), reads back as the same day.
+#include "FuzzInput.h"
+
+#include "platform/Dates.h"
+#include "platform/TextFile.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::optional<QDate> date = platform::parseDate(platform::textOfBytes(fuzz::bytesOf(data, size)));
+    if (date && date->isValid() && platform::parseDate(platform::shortDate(*date)) != date)
+        std::abort();
+    return 0;
+}

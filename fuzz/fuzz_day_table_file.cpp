@@ -1,0 +1,41 @@
+// The day table file's reader on any text; rows it reads, written and read
+// again, come back the same.
+#include "FuzzInput.h"
+
+#include "core/DayTableFile.h"
+#include "platform/TextFile.h"
+
+#include <QStringList>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+std::vector<QStringList> rowsOf(QStringView text)
+{
+    std::vector<QStringList> rows;
+    DayTableFile::readRows(text, [&rows](DayTableFile::RowCells cells) {
+        for (size_t at = 0; at < cells.size(); at += DayTableFile::kFields) {
+            QStringList row;
+            for (int field = 0; field < DayTableFile::kFields; ++field)
+                row << cells[at + size_t(field)].toString();
+            rows.push_back(row);
+        }
+    });
+    return rows;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = size > 0 && data[0] % 2 ? fuzz::recordishText(data + 1, size - 1)
+                                                 : platform::textOfBytes(fuzz::bytesOf(data, size));
+    const std::vector<QStringList> rows = rowsOf(text);
+    const QString written = DayTableFile::writeRows(int(rows.size()), [&rows](int row, const auto& use) {
+        std::vector<QStringView> cells(rows[size_t(row)].cbegin(), rows[size_t(row)].cend());
+        use(cells);
+    });
+    if (rowsOf(written) != rows)
+        std::abort();
+    return 0;
+}
