@@ -1,6 +1,7 @@
 // No reading is ever lost: files that cannot be read or saved, a second
 // start, bytes from other programs, texts that look like markup and saves
 // cut short, each as a person meets them in the main window.
+#include "core/ContactsAndMedicationFiles.h"
 #include "core/DayTableFile.h"
 #include "core/LogsFile.h"
 #include "mainwindow/Window1.h"
@@ -8,6 +9,7 @@
 #include "platform/Dates.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
+#include "records/InfoWindow.h"
 #include "shell/App.h"
 
 #include "support/DataFiles.h"
@@ -208,6 +210,24 @@ TEST(DataSafety, QuitAnywayQuitsAndTheEndOfTheSessionNeverAsks)
     EXPECT_EQ(scripted().exitCodes, std::vector<int>{0});
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(dataFileBytes(keptAside(path)).count('\n'), 1);
+}
+
+// The windows that keep files save before the question too: staying keeps
+// them open with what they hold.
+TEST(DataSafety, QuittingAsksWhenAnOpenWindowsFileCannotBeSaved)
+{
+    App::instance();
+    testsupport::openMainWindow();
+    InfoWindow::instance().show();
+    namespace Files = ContactsAndMedicationFiles;
+    platform::FileFaults::failSaving(Files::path(Files::contacts), ENOSPC);
+    App::instance().quit();
+    ASSERT_EQ(scripted().quitQuestions.size(), 1);
+    EXPECT_TRUE(scripted().quitQuestions[0].contains("\"BKYContacts\"")) << scripted().quitQuestions[0].toStdString();
+    EXPECT_TRUE(scripted().quitQuestions[0].contains("No space left on device"));
+    EXPECT_TRUE(InfoWindow::hasInstance());
+    EXPECT_TRUE(Window1::hasInstance());
+    EXPECT_TRUE(QFileInfo::exists(Files::path(Files::medications)));
 }
 
 // Another program holds the data folder but does not answer: this start
