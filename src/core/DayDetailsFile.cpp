@@ -1,12 +1,11 @@
 #include "core/DayDetailsFile.h"
 
 #include "core/RecordText.h"
+#include "platform/DataFiles.h"
 #include "platform/Dates.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace DayDetailsFile {
 
@@ -17,12 +16,6 @@ constexpr QStringView kEndOfMedications = u"endofmeds";
 bool mustEncode(QChar c)
 {
     return c == u'%' || c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
-
-QString detailsFolder()
-{
-    const QString data = platform::Folders::dataFolder();
-    return data.isEmpty() ? QString() : data + QStringLiteral("/Details");
 }
 
 // Fields 1 to 3 of a medication line; a missing field is empty and text
@@ -43,6 +36,12 @@ MedicationRow medicationRow(QStringView line)
     return {fields[0], fields[1], fields[2]};
 }
 } // namespace
+
+QString detailsFolder()
+{
+    const QString data = platform::Folders::dataFolder();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Details");
+}
 
 QString fileName(QDate date)
 {
@@ -108,26 +107,27 @@ QString text(const DayDetails& details)
 
 Loaded load(QDate date)
 {
-    const QString path = filePath(date);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {LoadStatus::Missing, {}};
-    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(path);
-    if (!stream)
+    DayDetails details;
+    const auto reading = platform::DataFiles::load(filePath(date), [&details](QString text) { details = parse(text); });
+    switch (reading) {
+    case platform::FileReading::Read:
+        return {LoadStatus::Read, details};
+    case platform::FileReading::Unreadable:
         return {LoadStatus::Unreadable, {}};
-    return {LoadStatus::Read, parse(stream->readAll())};
+    case platform::FileReading::Missing:
+        break;
+    }
+    return {LoadStatus::Missing, {}};
 }
 
+// The data files' rule guards the file: details that could not be read are
+// never written over, and the folders are made as the file needs them.
 bool save(QDate date, const DayDetails& details)
 {
     const QString path = filePath(date);
     if (path.isEmpty())
         return false;
-    // The one guard of this file: details that could not be read are never written over.
-    if (QFileInfo::exists(path) && !platform::TextInputStream::open(path))
-        return false;
-    if (!platform::Folders::ensureDataFolder() || !QDir().mkpath(detailsFolder()))
-        return false;
-    return platform::saveText(path, text(details));
+    return platform::DataFiles::save(path, text(details));
 }
 
 } // namespace DayDetailsFile

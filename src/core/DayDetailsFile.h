@@ -32,6 +32,8 @@ struct DayDetails {
 // "%" and control character) percent-encoded, so that the name is one file
 // inside "Details" and different dates always get different names.
 QString fileName(QDate date);
+// The data folder's "Details"; empty when there is no data folder.
+QString detailsFolder();
 // The file in the data folder's "Details"; empty when there is no data folder.
 QString filePath(QDate date);
 

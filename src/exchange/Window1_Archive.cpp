@@ -28,7 +28,7 @@ bool Window1::FileArchiveSelectedDays_Action()
     const QString text = archiveSelected();
     if (text.isEmpty())
         return false;
-    platform::saveBytes(file, ArchiveText::fileBytes(text));
+    platform::saveChosenFile(file, ArchiveText::fileBytes(text));
     return false;
 }
 

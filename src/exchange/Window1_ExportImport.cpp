@@ -4,7 +4,7 @@
 
 #include "core/DelimitedText.h"
 #include "exchange/importWindow.h"
-#include "platform/TextFile.h"
+#include "platform/Interaction.h"
 
 #include <functional>
 #include <span>
@@ -23,7 +23,7 @@ void Window1::ExportData(const QString& separator, const QString& file)
     };
     for (int row = 0; row < rows; ++row)
         list.withRowTexts(row, append);
-    platform::saveText(file, text);
+    platform::saveChosenFile(file, text.toUtf8());
 }
 
 bool Window1::FileImportData_Action()

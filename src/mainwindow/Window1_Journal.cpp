@@ -5,7 +5,6 @@
 #include "platform/Dates.h"
 #include "platform/Interaction.h"
 #include "platform/StyledTextPrinter.h"
-#include "platform/TextFile.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -60,5 +59,5 @@ void Window1::SaveToDisk(QPlainTextEdit& area, const QString& prompt)
     const QString file = platform::interaction().chooseFileToSave(request);
     if (file.isEmpty())
         return;
-    platform::saveText(file, area.toPlainText());
+    platform::saveChosenFile(file, area.toPlainText().toUtf8());
 }

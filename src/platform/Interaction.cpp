@@ -1,13 +1,16 @@
 #include "platform/Interaction.h"
 
 #include "platform/FileTypes.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -53,6 +56,17 @@ QWidget* parentForMessage()
     return parent;
 }
 } // namespace
+
+bool saveChosenFile(const QString& path, const QByteArray& bytes)
+{
+    QString why;
+    if (saveBytes(path, bytes, &why))
+        return true;
+    const QFileInfo file(path);
+    showMessage(QStringLiteral("Quillbook could not save \"%1\" in %2: %3.")
+                    .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), why));
+    return false;
+}
 
 Interaction& interaction()
 {

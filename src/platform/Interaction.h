@@ -78,6 +78,9 @@ public:
 
 // Short forms for callers.
 inline void showMessage(const QString& text) { interaction().showMessage(text); }
+// Saves a file the person chose (an export, an archive, a saved log); when
+// that fails, says which file and why, so no failure passes for a save.
+bool saveChosenFile(const QString& path, const QByteArray& bytes);
 inline void beep() { interaction().beep(); }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "averages/EditHeadings.h"
 #include "averages/PrefsWindow.h"
 #include "core/ContactsAndMedicationFiles.h"
+#include "core/DayDetailsFile.h"
 #include "core/DayTableFile.h"
 #include "core/HeadingsFile.h"
 #include "core/LogsFile.h"
@@ -176,6 +177,7 @@ void App::finishInterruptedSaves()
                                 PreferencesFile::fileName(), Files::path(Files::contacts),
                                 Files::path(Files::medications)})
         platform::DataFiles::finishInterruptedSave(file);
+    platform::DataFiles::finishInterruptedSavesIn(DayDetailsFile::detailsFolder());
 }
 
 bool App::Event_UnhandledException(const QString&)

@@ -1,4 +1,5 @@
 #include "core/DayDetailsFile.h"
+#include "platform/DataFiles.h"
 #include "platform/Dates.h"
 #include "platform/Folders.h"
 
@@ -124,10 +125,13 @@ TEST(DayDetailsFile, MissingUnreadableAndFirstSave)
     EXPECT_EQ(testsupport::dataFileBytes(DayDetailsFile::filePath(march1)),
               QByteArray("Insulin@@@4@@@noon\nendofmeds\nsoup\nwalk\n"));
 
-    // A file that exists but cannot be read is told apart and never replaced.
+    // A file that exists but cannot be read is told apart and never replaced:
+    // what is saved for that day is kept beside it.
     const QDate march2(2024, 3, 2);
     ASSERT_TRUE(QDir().mkpath(DayDetailsFile::filePath(march2)));
     EXPECT_EQ(DayDetailsFile::load(march2).status, LoadStatus::Unreadable);
-    EXPECT_FALSE(DayDetailsFile::save(march2, day));
+    EXPECT_TRUE(DayDetailsFile::save(march2, day));
     EXPECT_TRUE(QFileInfo(DayDetailsFile::filePath(march2)).isDir());
+    EXPECT_EQ(testsupport::dataFileBytes(platform::DataFiles::keptAsidePath(DayDetailsFile::filePath(march2))),
+              QByteArray("Insulin@@@4@@@noon\nendofmeds\nsoup\nwalk\n"));
 }

@@ -230,6 +230,19 @@ TEST(DataSafety, QuittingAsksWhenAnOpenWindowsFileCannotBeSaved)
     EXPECT_TRUE(QFileInfo::exists(Files::path(Files::medications)));
 }
 
+// A file the person chose says so too when it cannot be saved.
+TEST(DataSafety, AnExportThatCannotBeSavedSaysWhichFileAndWhy)
+{
+    Window1& window = testsupport::openMainWindow();
+    addDay(window);
+    const QString file = QDir::homePath() + "/Quillbook Data";
+    platform::FileFaults::failSaving(file, ENOSPC);
+    window.ExportData(",", file);
+    ASSERT_EQ(scripted().messages.size(), 1);
+    EXPECT_EQ(scripted().messages[0],
+              "Quillbook could not save \"Quillbook Data\" in " + QDir::homePath() + ": No space left on device.");
+}
+
 // Another program holds the data folder but does not answer: this start
 // says so and ends, reading and writing nothing.
 TEST(DataSafety, ASecondStartThatFindsNoAnswerSaysSo)
