@@ -147,6 +147,13 @@ TEST_F(CategoryDrawing, TotalColumnStacksMembersAndSetsItsCategoryTicks)
     draw(*raised);
     EXPECT_EQ(raised->YMin(), 2);
     EXPECT_EQ(raised->YMax(), 8);
+
+    // Every member's height is measured from the Y minimum: over 2 to 12, ten
+    // pixels a unit, 4 stands 20 high and 6 on it 40 high.
+    auto fromTwo = columns(3, {4, 6}, {7});
+    fromTwo->SetYRange(2, 12);
+    draw(*fromTwo);
+    EXPECT_EQ(filled(), (std::vector<QRect>{{10, 100, 100, 20}, {10, 60, 100, 40}, {110, 70, 100, 50}}));
 }
 
 TEST_F(CategoryDrawing, PercentColumnStacksShares)
@@ -162,6 +169,14 @@ TEST_F(CategoryDrawing, PercentColumnStacksShares)
     draw(*wide);
     EXPECT_EQ(wide->YMin(), -20);
     EXPECT_EQ(wide->YMax(), 150);
+
+    // A share's height is the share itself on the scale, the Y minimum not
+    // taken off: over -50 to 150, half a pixel a percent.
+    auto lowered = columns(4, {1, 4}, {2, 2});
+    lowered->SetYRange(-50, 150);
+    draw(*lowered);
+    EXPECT_EQ(filled(), (std::vector<QRect>{{10, 110, 100, 10}, {10, 70, 100, 40},
+                                            {110, 95, 100, 25}, {110, 70, 100, 25}}));
 }
 
 TEST_F(CategoryDrawing, PercentColumnWithNothingToShareDrawsNothingForIt)
@@ -184,6 +199,13 @@ TEST_F(CategoryDrawing, ClusteredColumnStandsMembersSideBySide)
     EXPECT_EQ(series->YMin(), 0);
     EXPECT_EQ(series->YMax(), 10);
     EXPECT_TRUE(valueLabels().empty());
+
+    // Three members share a 100-pixel column 33 pixels each, one after the
+    // other from its left edge: 10, 43, 76.
+    auto three = columns(5, {3, 5, 4}, {4});
+    draw(*three);
+    EXPECT_EQ(filled(), (std::vector<QRect>{{10, 90, 33, 30}, {43, 70, 33, 50}, {76, 80, 33, 40},
+                                            {110, 80, 100, 40}}));
 }
 
 TEST_F(CategoryDrawing, ValueLabelsStandInTheMiddleOrOnTheLowerEdge)

@@ -92,6 +92,9 @@ TEST_F(AxisDrawing, HorizontalTickPositionsAndLabels)
         // A manual step that does not divide the range: ticks stand at their values.
         {"tick step 30 over 0 to 100", 0, 100, 400, -1, 30, {50, 170, 290, 410}, {"0", "30", "60", "90", "100"}},
         {"tick step 2 over 1 to 30", 1, 30, 290, -1, 2, {50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250, 270, 290, 310, 330}, {}},
+        // A step within half a pixel of the end would round onto x + length:
+        // no tick stands there, only the closing one at x + length - 1.
+        {"tick step 99.6 over 0 to 100", 0, 100, 100, -1, 99.6, {50}, {}},
         {"empty range", 5, 5, 100, -1, 0, {}, {"5"}},
         {"reversed range", 10, 0, 100, -1, 0, {}, {"0"}},
     };
@@ -285,25 +288,29 @@ TEST_F(AxisDrawing, VerticalTickPositions)
         const char* name;
         int length;
         int manualCount;
+        double manualStep;
         std::vector<int> rows;
         QString closingLabel;
     };
     // Every tick stands at its own value, so its label names the value there.
-    std::vector<int> rows390;
-    for (int k = 0; k < 20; ++k)
-        rows390.push_back(100 + 390 - k * 20);
     const Case cases[] = {
-        {"auto over 100", 100, -1, {200, 180, 160, 140, 120}, "100.0"},
+        {"auto over 100", 100, -1, 0, {200, 180, 160, 140, 120}, "100.0"},
         // Steps of 100 / 390 x 20, 20 pixels apart; the top is 100.
-        {"auto over 390", 390, -1, rows390, "100.0"},
+        {"auto over 390", 390, -1, 0, {490, 470, 450, 430, 410, 390, 370, 350, 330, 310,
+                                       290, 270, 250, 230, 210, 190, 170, 150, 130, 110}, "100.0"},
         // Steps of 25 over a range of 100 and 100 pixels.
-        {"tick count 5", 100, 5, {200, 175, 150, 125}, "100.0"},
+        {"tick count 5", 100, 5, 0, {200, 175, 150, 125}, "100.0"},
+        // Steps of 30 at 1.01 pixels a unit: 30.3 pixels apart, each row to
+        // the nearest pixel (170.7, 140.4 and 110.1).
+        {"tick step 30 over 101", 101, -1, 30, {201, 171, 140, 110}, "100.0"},
     };
     for (const Case& c : cases) {
         OpenAxis axis(1);
         axis.SetRange(0, 100);
         if (c.manualCount >= 0)
             axis.tickCount(c.manualCount);
+        if (c.manualStep != 0)
+            axis.tickIncrement(c.manualStep);
         chart::RecordingContext g(800, 900);
         axis.renderYAxis(g, 0, 100, c.length);
         std::vector<int> rows;

@@ -107,6 +107,55 @@ TEST(PainterContext, LinesAndFramesUseAPenBelowAndRightOfTheirCoordinates)
     EXPECT_EQ(QColor(image.pixel(25, 17)), QColor(Qt::white));
 }
 
+// Text stands on its baseline: capitals reach up from y and not below it.
+TEST(PainterContext, TextStandsOnItsBaseline)
+{
+    QImage image = whiteImage(120, 100);
+    {
+        chart::PainterContext g(image);
+        g.setForeColor(Qt::black);
+        g.setTextSize(20);
+        g.drawText(QStringLiteral("HHH"), 10, 50);
+    }
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, 0);
+    EXPECT_LE(bottom, 50);
+    EXPECT_GE(bottom, 47);
+    EXPECT_LE(top, 40);
+}
+
+// A pie's angles run clockwise on the screen from the rightward direction,
+// as its value labels take them to: a first slice of a quarter fills the
+// lower right quarter of the circle, and its label lies on it.
+TEST(PainterContext, PieSlicesTurnClockwiseOnTheScreen)
+{
+    class TwoColours : public GTColorTableProvider {
+    public:
+        QColor ColorForIndex(int index) override { return index == 0 ? QColor(200, 0, 0) : QColor(0, 0, 200); }
+    };
+    GTSeries pie(9);
+    pie.AddDataValue(1, 0);
+    pie.AddDataValue(3, 0);
+    pie.colorTable(std::make_shared<TwoColours>());
+    QImage image = whiteImage(200, 200);
+    {
+        chart::PainterContext g(image);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        pie.Render(g, 0, 0, left, top, right, bottom, 200, 200);
+    }
+    // The centre is (100, 100), the radius 100.
+    EXPECT_EQ(QColor(image.pixel(150, 150)), QColor(200, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(150, 50)), QColor(0, 0, 200));
+    EXPECT_EQ(QColor(image.pixel(50, 150)), QColor(0, 0, 200));
+    EXPECT_EQ(QColor(image.pixel(50, 50)), QColor(0, 0, 200));
+}
+
 TEST(PainterContext, TurnedTextPictureShowsOnlyTheText)
 {
     QImage image = whiteImage(60, 120);
