@@ -140,12 +140,76 @@ std::vector<QStringList> rowsOfStoredLines(QStringView text, int count)
     return rows;
 }
 
+namespace {
+// The characters that stand for the line breaks other than a line feed.
+constexpr char16_t kCarriageReturnLetter = u'r';
+constexpr char16_t kLineSeparatorLetter = u'l';
+constexpr char16_t kParagraphSeparatorLetter = u'p';
+
+// Whether c after the last characters of out would complete "@#", "@@@",
+// "###" or "$%$".
+bool completesReserved(QStringView out, QChar c)
+{
+    const qsizetype n = out.size();
+    if (n >= 1 && out[n - 1] == u'@' && c == u'#')
+        return true;
+    if (n < 2 || (c != u'@' && c != u'#' && c != u'$'))
+        return false;
+    const QChar a = out[n - 2];
+    const QChar b = out[n - 1];
+    return (c == u'@' && a == u'@' && b == u'@') || (c == u'#' && a == u'#' && b == u'#')
+        || (c == u'$' && a == u'$' && b == u'%');
+}
+
+void appendBroken(QString& out, qsizetype start, QChar c)
+{
+    if (completesReserved(QStringView(out).sliced(start), c))
+        out += escapeCharacter;
+    out += c;
+}
+} // namespace
+
 void appendStoredText(QString& line, QStringView text)
 {
-    if (isPlainText(text))
+    if (isPlainText(text)) {
         line += text;
-    else
-        line += escapeField(markLineBreaks(text));
+        return;
+    }
+    const qsizetype start = line.size();
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\n':
+            // The marker is checked as a whole: its own "$%$" must stay.
+            appendBroken(line, start, u'$');
+            line += u"%$";
+            break;
+        case u'\r':
+            line += escapeCharacter;
+            line += QChar(kCarriageReturnLetter);
+            break;
+        case QChar::LineSeparator:
+            line += escapeCharacter;
+            line += QChar(kLineSeparatorLetter);
+            break;
+        case QChar::ParagraphSeparator:
+            line += escapeCharacter;
+            line += QChar(kParagraphSeparatorLetter);
+            break;
+        case escapeCharacter.unicode():
+            line += escapeCharacter;
+            line += escapeCharacter;
+            break;
+        default:
+            appendBroken(line, start, c);
+        }
+    }
+}
+
+QString storedText(QStringView text)
+{
+    QString stored;
+    appendStoredText(stored, text);
+    return stored;
 }
 
 bool storedTextNeedsDecoding(QStringView field)
@@ -165,7 +229,73 @@ QString textOfStoredField(QStringView field)
 {
     if (!storedTextNeedsDecoding(field))
         return field.toString();
-    return restoreLineBreaks(unescapeField(field));
+    QString text;
+    text.reserve(field.size());
+    const qsizetype n = field.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = field[i];
+        if (c == u'$' && i + 2 < n && field[i + 1] == u'%' && field[i + 2] == u'$') {
+            text += u'\n';
+            i += 2;
+            continue;
+        }
+        if (c != escapeCharacter) {
+            text += c;
+            continue;
+        }
+        // A single escape character only broke a sequence; the next character stands.
+        const char16_t next = i + 1 < n ? field[i + 1].unicode() : 0;
+        if (next == escapeCharacter.unicode())
+            text += escapeCharacter;
+        else if (next == kCarriageReturnLetter)
+            text += u'\r';
+        else if (next == kLineSeparatorLetter)
+            text += QChar(QChar::LineSeparator);
+        else if (next == kParagraphSeparatorLetter)
+            text += QChar(QChar::ParagraphSeparator);
+        else
+            continue;
+        ++i;
+    }
+    return text;
+}
+
+namespace {
+// Whether the separator would be found inside the text's end when the two are joined.
+bool runsIntoSeparator(QStringView text, QStringView separator)
+{
+    QString joined = text.right(separator.size() - 1).toString();
+    joined += separator;
+    return joined.indexOf(separator) < joined.size() - separator.size();
+}
+} // namespace
+
+QString joinStoredTexts(const QStringList& storedTexts, QStringView separator)
+{
+    QString line;
+    for (qsizetype k = 0; k < storedTexts.size(); ++k) {
+        if (k > 0)
+            line += separator;
+        line += storedTexts[k];
+        if (k + 1 < storedTexts.size() && runsIntoSeparator(storedTexts[k], separator))
+            line += escapeCharacter;
+    }
+    return line;
+}
+
+QList<QStringView> splitAtSeparators(QStringView line, QStringView separator)
+{
+    QList<QStringView> pieces;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = line.indexOf(separator, start);
+        if (end < 0)
+            break;
+        pieces << line.sliced(start, end - start);
+        start = end + separator.size();
+    }
+    pieces << line.sliced(start);
+    return pieces;
 }
 
 } // namespace RecordText

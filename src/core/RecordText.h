@@ -7,8 +7,9 @@
 #include <vector>
 
 
-// The pieces every record file shares: fields joined by "@#@" on one line,
-// and "$%$" standing for each line break of a multi-line text.
+// The pieces every record file shares: fields joined by "@#@" on one line
+// (the day details' medication fields and the resource links by "@@@", the
+// links by "###"), and "$%$" standing for each line break of a multi-line text.
 //
 // The files have no escaping, so a text holding "@#@" once split into two
 // fields and shifted every later one. Writers now put the escape character
@@ -50,25 +51,45 @@ QStringList textsOfStoredLine(QStringView line, int count);
 QStringList storedLines(const std::vector<QStringList>& rows);
 std::vector<QStringList> rowsOfStoredLines(QStringView text, int count);
 
-// Whether a text is stored exactly as it stands: it holds no line break,
-// no "@" and no escape character.
+// Whether a text is surely stored exactly as it stands: it holds no line
+// break, no "@", "#" or "$" and no escape character.
 inline bool isPlainText(QStringView text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         // Digits, points and slashes, the bulk of every file, fall out at the first test.
-        if (u < u'@' ? (u == u'\n' || u == u'\r') : (u == u'@' || u == 0x2028 || u == 0x2029 || u == 0xFDD0))
+        if (u < u'@' ? (u == u'\n' || u == u'\r' || u == u'#' || u == u'$')
+                     : (u == u'@' || u == 0x2028 || u == 0x2029 || u == 0xFDD0))
             return false;
     }
     return true;
 }
 
-// A text as a field of a record line: its line breaks marked, then escaped.
-// A plain text is appended exactly as it stands.
+// The one rule for a text stored in a record line, so that any text comes
+// back exactly as it was, whatever it holds:
+// - a line feed, the line break of the program's text areas, becomes "$%$";
+//   the other line breaks (CR, U+2028, U+2029) become the escape character
+//   followed by "r", "l" or "p", so CR LF is escape, "r", "$%$";
+// - the escape character is doubled;
+// - the escape character goes between the "@" and "#" of every "@#" and
+//   before the last character of every "@@@", "###" and "$%$", so no
+//   separator or marker of any record file stands in a stored text.
+// A text without line breaks, escape characters or those sequences is
+// stored exactly as it stands.
+QString storedText(QStringView text);
 void appendStoredText(QString& line, QStringView text);
 // Whether a stored field reads back as anything but itself.
 bool storedTextNeedsDecoding(QStringView field);
-// A stored field back as its text: unescaped, "$%$" as line feeds.
+// A stored field back as its text. Fields of files written before the rule
+// ("$%$" for any line break) read as line feeds.
 QString textOfStoredField(QStringView field);
+
+// Stored texts joined by a separator of the day details or resource links
+// ("@@@", "###"), so that splitting the line at each separator from the left
+// gives them back: a text whose end would run into the separator (a last "@"
+// before "@@@") is closed by the escape character.
+QString joinStoredTexts(const QStringList& storedTexts, QStringView separator);
+// The pieces of a line between its separators, found from the left.
+QList<QStringView> splitAtSeparators(QStringView line, QStringView separator);
 
 } // namespace RecordText

@@ -68,7 +68,7 @@ TEST(DayTableFile, CellsComeBackWhole)
     const struct { QString cell; QString readBack; } cases[] = {
         {"5.6", "5.6"}, {"a@b#c$d%e", "a@b#c$d%e"}, {"x@#@y", "x@#@y"}, {"@#@", "@#@"}, {"a@#", "a@#"},
         {"@#", "@#"}, {"#@", "#@"}, {"@", "@"}, {"@@#@@", "@@#@@"}, {escape, escape}, {escape + "#", escape + "#"},
-        {"line\rbreak", "line\nbreak"}, {"line\nfeed", "line\nfeed"}, {"\r\n", "\n"},
+        {"line\rbreak", "line\rbreak"}, {"line\nfeed", "line\nfeed"}, {"\r\n", "\r\n"}, {"a###b@@@c$%$d", "a###b@@@c$%$d"},
     };
     for (const auto& c : cases) {
         QString line;

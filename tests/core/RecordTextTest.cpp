@@ -56,3 +56,43 @@ TEST(RecordText, LinesWrittenWithoutTheEscapeReadAsBefore)
     EXPECT_EQ(RecordText::splitFields(u"1@#@2@#@3", 2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(RecordText::joinFields({QString(), QString(), QString(), QString()}), QStringLiteral("@#@@#@@#@"));
 }
+
+// Any text, stored by the one rule and joined by any separator of the
+// record files, comes back exactly from a split at the separators.
+TEST(RecordText, StoredTextsComeBackExactlyBesideEverySeparator)
+{
+    const QString lineSeparator(QChar(QChar::LineSeparator));
+    const QString paragraph(QChar(QChar::ParagraphSeparator));
+    const QString tricky[] = {
+        QString(), "@", "@@", "@@@", "@@@@", "#", "##", "###", "####", "$", "$%", "$%$", "%$", "$%$%$", "$$%$",
+        "\n", "\r", "\r\n", "\n\r", lineSeparator, paragraph, escape, escape + "r", escape + escape + "p", "a@", "@a",
+        "a#", "#a", "$%\n", "x$\n", "\n%$", "@#@", "@#", "a@#", "mail@home.org", "www.example.com", "two\nlines",
+    };
+    for (const QString& separator : {QStringLiteral("@@@"), QStringLiteral("###"), QStringLiteral("@#@")}) {
+        for (const QString& first : tricky) {
+            for (const QString& second : tricky) {
+                const QStringList texts{first, second, first};
+                const QString line = RecordText::joinStoredTexts(
+                    {RecordText::storedText(first), RecordText::storedText(second), RecordText::storedText(first)},
+                    separator);
+                EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r')) << line.toStdString();
+                QStringList back;
+                for (const QStringView piece : RecordText::splitAtSeparators(line, separator))
+                    back << RecordText::textOfStoredField(piece);
+                EXPECT_EQ(back, texts) << separator.toStdString() << " " << line.toStdString();
+            }
+        }
+    }
+}
+
+TEST(RecordText, OrdinaryTextsAreStoredAsTheyStand)
+{
+    for (const QString& text : {QString("Insulin"), QString("4 units"), QString("mail@home.org"),
+                                QString("www.example.com/a#b"), QString("$5 or 50%"), QString("C#"), QString("3/1/24")})
+        EXPECT_EQ(RecordText::storedText(text), text);
+    // A line feed is the marker of the files; a last "#" needs no escape at the end of a line.
+    EXPECT_EQ(RecordText::storedText(u"Oats\nApple"), QStringLiteral("Oats$%$Apple"));
+    EXPECT_EQ(RecordText::joinStoredTexts({"a@@@b", "C#"}, u"###"), QStringLiteral("a@@@b###C#"));
+    // Files of the former rules: every marker is a line feed.
+    EXPECT_EQ(RecordText::textOfStoredField(u"one$%$two$%$"), QStringLiteral("one\ntwo\n"));
+}

@@ -36,7 +36,7 @@ TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
     list.setCell(1, 2, QStringLiteral("a@#@b\rc"));
     window.saveData();
     const QByteArray expected = "@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@\n"
-                                "11/30/26@#@120@#@a@\xef\xb7\x90#@b$%$c@#@@#@@#@@#@@#@@#@125.0@#@@#@" + november30.toUtf8() + "\n"
+                                "11/30/26@#@120@#@a@\xef\xb7\x90#@b\xef\xb7\x90rc@#@@#@@#@@#@@#@@#@125.0@#@@#@" + november30.toUtf8() + "\n"
                                 "12/1/26@#@5@#@@#@@#@@#@@#@@#@7@#@6.0@#@@#@" + december1.toUtf8() + "\n"
                                 "someday@#@x@#@@#@@#@@#@@#@@#@@#@@#@@#@KEEP\n";
     EXPECT_EQ(testsupport::dayTableBytes().toStdString(), expected.toStdString());
@@ -44,8 +44,8 @@ TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
     window.close();
     QApplication::processEvents();
     Window1& again = Window1::instance();
-    // The cell comes back whole, its line break as the text areas' line feed.
-    EXPECT_EQ(again.ListBox1().cell(1, 2), QStringLiteral("a@#@b\nc"));
+    // The cell comes back whole, its carriage return included.
+    EXPECT_EQ(again.ListBox1().cell(1, 2), QStringLiteral("a@#@b\rc"));
     EXPECT_EQ(again.ListBox1().cell(1, 3), QString());
 }
 
