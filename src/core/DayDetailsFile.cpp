@@ -22,18 +22,11 @@ bool mustEncode(QChar c)
 // after a third separator is dropped.
 MedicationRow medicationRow(QStringView line)
 {
-    QString fields[3];
-    qsizetype start = 0;
-    for (QString& field : fields) {
-        if (start > line.size())
-            break;
-        qsizetype end = line.indexOf(kFieldSeparator, start);
-        if (end < 0)
-            end = line.size();
-        field = line.sliced(start, end - start).toString();
-        start = end + kFieldSeparator.size();
-    }
-    return {fields[0], fields[1], fields[2]};
+    const QList<QStringView> pieces = RecordText::splitAtSeparators(line, kFieldSeparator);
+    const auto field = [&pieces](qsizetype k) {
+        return k < pieces.size() ? RecordText::textOfStoredField(pieces[k]) : QString();
+    };
+    return {field(0), field(1), field(2)};
 }
 } // namespace
 
@@ -82,8 +75,8 @@ DayDetails parse(QStringView text)
         if (stream.atEnd())
             break;
     }
-    details.food = RecordText::restoreLineBreaks(stream.readLineView());
-    details.exercise = RecordText::restoreLineBreaks(stream.readLineView());
+    details.food = RecordText::textOfStoredField(stream.readLineView());
+    details.exercise = RecordText::textOfStoredField(stream.readLineView());
     return details;
 }
 
@@ -91,17 +84,17 @@ QString text(const DayDetails& details)
 {
     QString result;
     for (const MedicationRow& row : details.medications) {
-        result += row.type;
-        result += kFieldSeparator;
-        result += row.dose;
-        result += kFieldSeparator;
-        result += row.when;
+        using RecordText::storedText;
+        result += RecordText::joinStoredTexts({storedText(row.type), storedText(row.dose), storedText(row.when)},
+                                              kFieldSeparator);
         result += u'\n';
     }
     result += kEndOfMedications;
     result += u'\n';
-    result += RecordText::markLineBreaks(details.food) + u'\n';
-    result += RecordText::markLineBreaks(details.exercise) + u'\n';
+    RecordText::appendStoredText(result, details.food);
+    result += u'\n';
+    RecordText::appendStoredText(result, details.exercise);
+    result += u'\n';
     return result;
 }
 

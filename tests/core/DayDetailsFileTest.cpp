@@ -135,3 +135,21 @@ TEST(DayDetailsFile, MissingUnreadableAndFirstSave)
     EXPECT_EQ(testsupport::dataFileBytes(platform::DataFiles::keptAsidePath(DayDetailsFile::filePath(march2))),
               QByteArray("Insulin@@@4@@@noon\nendofmeds\nsoup\nwalk\n"));
 }
+
+// Cells and texts that hold the file's own separators, markers or line
+// breaks of any form come back unchanged, each in its own place.
+TEST(DayDetailsFile, ReservedTextsComeBackInTheirOwnPlaces)
+{
+    const DayDetails day{{{"a@@@b", "x@", "###"},
+                          {"endofmeds", "", "@"},
+                          {"two\nlines", "CR\rLF\r\n", "\xe2\x80\xa8sep\xe2\x80\xa9"},
+                          {"", "", ""}},
+                         "typed $%$ and\nOats$%",
+                         "endofmeds\n\nwalk",
+                         5};
+    ASSERT_TRUE(DayDetailsFile::save(march1, day));
+    const QByteArray bytes = testsupport::dataFileBytes(DayDetailsFile::filePath(march1));
+    EXPECT_EQ(bytes.count('\n'), 4 + 3);
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_EQ(DayDetailsFile::load(march1).details, day);
+}
