@@ -1,5 +1,6 @@
 #include "platform/FileOperations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +30,24 @@ bool copyWithoutReplacing(const QString& from, const QString& to)
 {
     // QFile::copy never overwrites an existing target.
     return QFile::copy(from, to);
+}
+
+bool deleteFile(const QString& path)
+{
+    return QFile::remove(path) || !QFileInfo(path).exists();
+}
+
+QString storableReference(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+std::optional<QString> resolveReference(QStringView reference)
+{
+    const QString path = reference.toString();
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || !QFileInfo::exists(path))
+        return std::nullopt;
+    return QDir::cleanPath(path);
 }
 
 } // namespace platform

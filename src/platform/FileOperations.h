@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // File operations with the one guarantee the start-up needs: an item that
 // already stands under the new name is never replaced.
@@ -10,5 +13,13 @@ namespace platform {
 bool renameWithoutReplacing(const QString& from, const QString& to);
 // Copies a file; false, and nothing changed, when the target exists.
 bool copyWithoutReplacing(const QString& from, const QString& to);
+// Deletes a file; false when it is still there.
+bool deleteFile(const QString& path);
+
+// A storable reference to a file or folder: its absolute path. Resolving a
+// reference gives the item while it exists, wherever the program runs from;
+// any other text (a web or e-mail address) gives nothing.
+QString storableReference(const QString& path);
+std::optional<QString> resolveReference(QStringView reference);
 
 } // namespace platform

@@ -1,0 +1,137 @@
+#include "core/LinksFile.h"
+
+#include "core/RecordText.h"
+#include "platform/FileOperations.h"
+#include "platform/Folders.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace LinksFile {
+
+namespace {
+constexpr QStringView kLinkSeparator = u"###";
+constexpr QStringView kFieldSeparator = u"@@@";
+
+// The one guard of this file: a links file that cannot be read is left alone.
+bool mayReplace(const QString& path)
+{
+    return !QFileInfo::exists(path) || platform::TextInputStream::open(path).has_value();
+}
+
+std::optional<QUrl> mailUrl(const QString& target)
+{
+    const QString address = target.startsWith(u"mailto:", Qt::CaseInsensitive) ? target
+                                                                              : QStringLiteral("mailto:") + target;
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!url.isValid() || url.scheme() != u"mailto")
+        return std::nullopt;
+    return url;
+}
+
+std::optional<QUrl> webUrl(const QString& target)
+{
+    const QString address = target.trimmed();
+    // "name:" at the start names a scheme, unless the name is a host and a port follows.
+    static const QRegularExpression schemePrefix(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(\\d?)"));
+    const QRegularExpressionMatch prefix = schemePrefix.match(address);
+    const bool hostAndPort = prefix.hasMatch() && prefix.captured(1).contains(u'.') && !prefix.captured(2).isEmpty();
+    const bool ownScheme = prefix.hasMatch() && !hostAndPort;
+    const QUrl url = ownScheme ? QUrl(address, QUrl::TolerantMode)
+                               : QUrl::fromUserInput(QStringLiteral("https://") + address);
+    // Given "https://" in front, anything but https is the parser's guess at a broken address.
+    const bool web = url.scheme() == u"https" || (ownScheme && url.scheme() == u"http");
+    if (!url.isValid() || !web || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+} // namespace
+
+QString filePath()
+{
+    return platform::Folders::dataFile(QStringLiteral("BKYFileData"));
+}
+
+QString text(const QList<Link>& links)
+{
+    QStringList stored;
+    stored.reserve(links.size());
+    for (const Link& link : links)
+        stored << RecordText::joinStoredTexts({RecordText::storedText(link.name), RecordText::storedText(link.target)},
+                                              kFieldSeparator);
+    return RecordText::joinStoredTexts(stored, kLinkSeparator) + u'\n';
+}
+
+QList<Link> parse(QStringView text)
+{
+    // One line end closes the line; a file of the former product ended it with CR.
+    if (text.endsWith(u"\r\n"))
+        text.chop(2);
+    else if (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    QList<Link> links;
+    if (text.isEmpty())
+        return links;
+    for (const QStringView piece : RecordText::splitAtSeparators(text, kLinkSeparator)) {
+        const QList<QStringView> fields = RecordText::splitAtSeparators(piece, kFieldSeparator);
+        links << Link{RecordText::textOfStoredField(fields[0]),
+                      fields.size() > 1 ? RecordText::textOfStoredField(fields[1]) : QString()};
+    }
+    return links;
+}
+
+Loaded load()
+{
+    const QString path = filePath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {LoadStatus::Missing, {}};
+    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(path);
+    if (!stream)
+        return {LoadStatus::Unreadable, {}};
+    return {LoadStatus::Read, parse(stream->readAll())};
+}
+
+bool save(const QList<Link>& links)
+{
+    const QString path = filePath();
+    if (path.isEmpty() || !mayReplace(path) || !platform::Folders::ensureDataFolder())
+        return false;
+    return platform::saveText(path, text(links));
+}
+
+bool remove()
+{
+    const QString path = filePath();
+    if (path.isEmpty() || !mayReplace(path))
+        return false;
+    return platform::deleteFile(path);
+}
+
+Kind kindOf(const QString& target)
+{
+    if (platform::resolveReference(target))
+        return Kind::File;
+    if (target.contains(u'@'))
+        return Kind::Email;
+    if (target.contains(u"www", Qt::CaseInsensitive))
+        return Kind::Web;
+    return Kind::None;
+}
+
+std::optional<QUrl> urlToOpen(const QString& target)
+{
+    switch (kindOf(target)) {
+    case Kind::File:
+        return QUrl::fromLocalFile(*platform::resolveReference(target));
+    case Kind::Email:
+        return mailUrl(target);
+    case Kind::Web:
+        return webUrl(target);
+    case Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace LinksFile
