@@ -38,4 +38,19 @@ QString dialogFilter(const QString& name)
     return QStringLiteral("%1 (%2);;All files (*)").arg(type->name, patterns.join(u' '));
 }
 
+bool matches(const QString& name, const QString& path)
+{
+    const auto type = byName(name);
+    if (!type || type->extensions.isEmpty())
+        return true;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || dot < path.lastIndexOf(u'/'))
+        return false;
+    const QStringView suffix = QStringView(path).sliced(dot + 1);
+    for (const QString& extension : type->extensions)
+        if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace platform::FileTypes

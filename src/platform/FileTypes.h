@@ -24,6 +24,8 @@ std::optional<FileType> byName(const QString& name);
 // first, then every file; only every file when the type is unknown or takes
 // any extension.
 QString dialogFilter(const QString& name);
+// Whether a file is of the type: any file for a type that takes any extension or is unknown.
+bool matches(const QString& name, const QString& path);
 
 } // namespace FileTypes
 } // namespace platform

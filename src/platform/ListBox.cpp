@@ -1,10 +1,14 @@
 #include "platform/ListBox.h"
 
+#include "platform/FileTypes.h"
 #include "platform/ListBoxModel.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -46,6 +50,15 @@ public:
             painter->fillRect(QRect(0, 0, rect.width(), rect.height()), highlight);
         }
         graphics.drawPictures();
+        // A row's picture stands at the left of its first column, the text after it.
+        int textLeft = 3;
+        if (column == 0) {
+            const QPixmap picture = list_->rowPicture(row);
+            if (!picture.isNull()) {
+                painter->drawPixmap(0, (rect.height() - picture.height()) / 2, picture);
+                textLeft += picture.width();
+            }
+        }
         QFont font = option.font;
         font.setBold(font.bold() || list_->cellBold(row, column));
         font.setItalic(list_->cellItalic(row, column));
@@ -54,15 +67,17 @@ public:
         const bool textDone = list_->onCellTextPaint && list_->onCellTextPaint(graphics, row, column);
         if (!textDone) {
             painter->setPen(graphics.foreColor);
-            const QRect textRect(3, 0, rect.width() - 6, rect.height());
+            const QRect textRect(textLeft, 0, rect.width() - textLeft - 3, rect.height());
             const QString text = painter->fontMetrics().elidedText(list_->cell(row, column), Qt::ElideRight, textRect.width());
             painter->drawText(textRect, int(index.data(Qt::TextAlignmentRole).toInt()), text);
         }
         // Thin dotted lines between the columns, none between the rows.
-        QPen grid(QColor(190, 190, 190));
-        grid.setStyle(Qt::DotLine);
-        painter->setPen(grid);
-        painter->drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height() - 1);
+        if (list_->columnLines()) {
+            QPen grid(QColor(190, 190, 190));
+            grid.setStyle(Qt::DotLine);
+            painter->setPen(grid);
+            painter->drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height() - 1);
+        }
         painter->restore();
     }
 
@@ -74,6 +89,15 @@ public:
         editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
         list_->editorCreated(editor, index.row(), index.column());
         return editor;
+    }
+
+    // The editor of a first cell leaves the row's picture in sight.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QRect rect = option.rect;
+        if (index.column() == 0)
+            rect.setLeft(rect.left() + list_->rowPicture(index.row()).width());
+        editor->setGeometry(rect);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -392,6 +416,73 @@ void ListBox::setCellBold(int row, int column, bool bold) { setCellStyleFlag(row
 void ListBox::setCellItalic(int row, int column, bool italic) { setCellStyleFlag(row, column, Italic, italic); }
 void ListBox::setCellUnderline(int row, int column, bool underline) { setCellStyleFlag(row, column, Underline, underline); }
 
+void ListBox::setRowPicture(int row, const QPixmap& picture)
+{
+    model_->setRowPicture(row, picture);
+}
+
+QPixmap ListBox::rowPicture(int row) const
+{
+    return model_->rowPicture(row);
+}
+
+void ListBox::setColumnLines(bool shown)
+{
+    columnLines_ = shown;
+    viewport()->update();
+}
+
+void ListBox::acceptFileDrops(const QString& fileType)
+{
+    droppedFileType_ = fileType.isNull() ? QStringLiteral("") : fileType;
+    setAcceptDrops(true);
+}
+
+void ListBox::acceptTextDrops()
+{
+    takesText_ = true;
+    setAcceptDrops(true);
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (acceptDrops())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (acceptDrops())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    if (!acceptDrops()) {
+        event->ignore();
+        return;
+    }
+    const QMimeData* data = event->mimeData();
+    DropItem item;
+    const QList<QUrl> urls = data->urls();
+    if (!droppedFileType_.isNull() && !urls.isEmpty() && urls.front().isLocalFile()
+        && FileTypes::matches(droppedFileType_, urls.front().toLocalFile()))
+        item.file = urls.front().toLocalFile();
+    if (!item.isFile() && takesText_) {
+        if (data->hasText())
+            item.text = data->text();
+        else if (!urls.isEmpty() && !urls.front().isLocalFile())
+            item.text = urls.front().toString();
+    }
+    event->acceptProposedAction();
+    if (onDropObject)
+        onDropObject(item);
+}
+
 void ListBox::moveRow(int from, int to)
 {
     if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
@@ -530,14 +621,20 @@ void ListBox::editorTextEdited(const QString& text)
 
 void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    int closedRow = -1;
+    int closedColumn = -1;
     if (editor == editor_) {
         model_->setCell(editorRow_, editorColumn_, editor_->text());
+        closedRow = editorRow_;
+        closedColumn = editorColumn_;
         editor_ = nullptr;
         editorRow_ = editorColumn_ = -1;
     }
     // The list moves on by its own key handling, never by the delegate's hint.
     Q_UNUSED(hint);
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (closedRow >= 0 && onCellLostFocus)
+        onCellLostFocus(closedRow, closedColumn);
 }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)

@@ -79,6 +79,10 @@ public:
     void removeRows(std::vector<int> rows);
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }
+    // A row's picture, drawn at the left of its first column; it stays with
+    // the row through sorts, moves and removals of other rows.
+    void setRowPicture(int row, const QPixmap& picture);
+    QPixmap rowPicture(int row) const;
     // Moves a row to another index; the rows between close up. The row
     // keeps its selection.
     void moveRow(int from, int to);
@@ -141,6 +145,9 @@ public:
     void setColumnType(int column, ColumnType type);
     ColumnType columnType(int column) const;
     void setColumnAlignment(int column, Alignment alignment);
+    // Thin dotted lines between the columns; on unless switched off.
+    void setColumnLines(bool shown);
+    bool columnLines() const { return columnLines_; }
     Alignment columnAlignment(int column) const;
     bool hasHeading() const;
 
@@ -177,6 +184,19 @@ public:
     int editedRow() const;
     int editedColumn() const;
 
+    // Drops from outside the list. A list that accepts drops of files (of a
+    // file type by name) or of text hands the first item of every drop to
+    // onDropObject; an item that is neither a file nor text comes empty.
+    struct DropItem {
+        QString file;
+        QString text;
+        bool isFile() const { return !file.isEmpty(); }
+        bool isText() const { return file.isEmpty() && !text.isNull(); }
+    };
+    void acceptFileDrops(const QString& fileType);
+    void acceptTextDrops();
+    std::function<void(const DropItem& item)> onDropObject;
+
     // Events. Handlers returning true keep the list from doing its own part.
     std::function<bool(int row, int column, QChar key)> onCellKeyDown;
     std::function<void(int row, int column)> onCellTextChange;
@@ -186,6 +206,8 @@ public:
     std::function<bool(int column)> onHeaderPressed;
     std::function<void()> onChange;
     std::function<void(int row, int column)> onDoubleClick;
+    // A cell's editor closed, its text kept.
+    std::function<void(int row, int column)> onCellLostFocus;
 
     // The key characters the key handler receives for the navigation keys.
     static constexpr char16_t kLeftArrow = 28, kRightArrow = 29, kUpArrow = 30, kDownArrow = 31;
@@ -199,6 +221,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -229,6 +254,10 @@ private:
     int editorRow_ = -1;
     int editorColumn_ = -1;
     QString editorOpenedWith_;
+    bool columnLines_ = true;
+    // The file type of the files the list takes from a drop (null: none), and whether it takes text.
+    QString droppedFileType_;
+    bool takesText_ = false;
 
     // A press on a list whose rows can be dragged, until its release, and
     // the gap a drag would drop the row into (-1 while no drag is under way).

@@ -344,6 +344,8 @@ void ListBoxModel::appendRows(std::span<const QStringView> cells, int perRow)
     changes_.resize(size_t(rows_), 0);
     if (!styles_.empty())
         styles_.resize(cells_.size(), 0);
+    if (!pictures_.empty())
+        pictures_.resize(size_t(rows_));
     numbers_.appendRows(count);
     std::vector<double> values(static_cast<size_t>(count));
     for (const int column : numbers_.keptColumns()) {
@@ -401,6 +403,8 @@ void ListBoxModel::removeRows(const std::vector<int>& rows)
         if (!styles_.empty())
             styles_.erase(styles_.begin() + std::ptrdiff_t(slot(run->first, 0)),
                           styles_.begin() + std::ptrdiff_t(slot(run->second + 1, 0)));
+        if (!pictures_.empty())
+            pictures_.erase(pictures_.begin() + run->first, pictures_.begin() + run->second + 1);
         rows_ -= run->second - run->first + 1;
         if (!many)
             endRemoveRows();
@@ -419,6 +423,7 @@ void ListBoxModel::clear()
     cells_.clear();
     changes_.clear();
     styles_.clear();
+    pictures_.clear();
     numbers_.removeRows(allRows());
     rows_ = 0;
     rebuildWatches();
@@ -458,6 +463,21 @@ void ListBoxModel::setCellStyle(int row, int column, quint8 style)
     styles_[slot(row, column)] = style;
     if (list_->cellShown(row, column))
         emit dataChanged(index(row, column), index(row, column), {Qt::FontRole});
+}
+
+void ListBoxModel::setRowPicture(int row, const QPixmap& picture)
+{
+    if (!inside(row, 0))
+        return;
+    if (pictures_.empty())
+        pictures_.resize(size_t(rows_));
+    pictures_[size_t(row)] = picture;
+    emit dataChanged(index(row, 0), index(row, columns_ - 1), {Qt::DecorationRole});
+}
+
+QPixmap ListBoxModel::rowPicture(int row) const
+{
+    return inside(row, 0) && !pictures_.empty() ? pictures_[size_t(row)] : QPixmap();
 }
 
 void ListBoxModel::moveRowTo(int from, int to)
@@ -621,6 +641,12 @@ void ListBoxModel::reorder(const std::vector<int>& order)
             std::copy_n(styles_.begin() + std::ptrdiff_t(slot(order[i], 0)), columns_,
                         styles.begin() + std::ptrdiff_t(slot(int(i), 0)));
         styles_ = std::move(styles);
+    }
+    if (!pictures_.empty()) {
+        std::vector<QPixmap> pictures(count);
+        for (size_t i = 0; i < count; ++i)
+            pictures[i] = std::move(pictures_[size_t(order[i])]);
+        pictures_ = std::move(pictures);
     }
     numbers_.reorder(order);
     rebuildWatches();

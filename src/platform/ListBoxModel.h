@@ -5,6 +5,7 @@
 #include "platform/ListBox.h"
 
 #include <QAbstractTableModel>
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -67,6 +68,9 @@ public:
     // A stable sort on the texts of one column. Equal texts share one id, so
     // the distinct texts are ranked once and the rows sorted by their rank.
     void sortRows(int column, bool ascending);
+    // Row pictures, kept only once a row has one.
+    void setRowPicture(int row, const QPixmap& picture);
+    QPixmap rowPicture(int row) const;
     // Moves one row to another place; the rows between close up.
     void moveRowTo(int from, int to);
 
@@ -114,6 +118,8 @@ private:
     // The bold, italic and underline flags of every cell, row after row;
     // empty while no cell has any.
     std::vector<quint8> styles_;
+    // Each row's picture; empty while no row has one.
+    std::vector<QPixmap> pictures_;
 };
 
 } // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/Drawer.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QWindowStateChangeEvent>
+
+namespace platform {
+
+Drawer::Drawer(QWidget* parent)
+    : QWidget(parent, Qt::Tool)
+{
+}
+
+Drawer::~Drawer()
+{
+    if (parent_)
+        parent_->removeEventFilter(this);
+}
+
+void Drawer::showWithin(QWidget& parent, int edgeCode)
+{
+    // Top and height were set before the drawer was shown; keep them.
+    const QRect kept = geometry();
+    if (parent_ != &parent) {
+        if (parent_)
+            parent_->removeEventFilter(this);
+        parent_ = &parent;
+        // A tool window of the parent stays over it and leaves the taskbar alone.
+        setParent(&parent, Qt::Tool | Qt::FramelessWindowHint);
+        parent.installEventFilter(this);
+    }
+    edge_ = edgeCode;
+    setGeometry(kept);
+    glueToEdge();
+    hiddenWithParent_ = false;
+    show();
+    raise();
+}
+
+void Drawer::setTop(int top)
+{
+    move(x(), top);
+}
+
+void Drawer::setDrawerHeight(int height)
+{
+    resize(width(), std::max(height, minimumHeight()));
+    sizeChanged();
+}
+
+void Drawer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeChanged();
+}
+
+void Drawer::glueToEdge()
+{
+    if (!parent_)
+        return;
+    const QRect frame = parent_->frameGeometry();
+    const int left = edge_ == kLeftEdge ? frame.left() - width() : frame.right() + 1;
+    move(left, y());
+}
+
+bool Drawer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parent_)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        glueToEdge();
+        break;
+    case QEvent::Hide:
+        if (isVisible()) {
+            hiddenWithParent_ = true;
+            hide();
+        }
+        break;
+    case QEvent::Show:
+        if (hiddenWithParent_ && !parent_->isMinimized()) {
+            hiddenWithParent_ = false;
+            glueToEdge();
+            show();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        if (parent_->isMinimized() && isVisible()) {
+            hiddenWithParent_ = true;
+            hide();
+        } else if (!parent_->isMinimized() && hiddenWithParent_ && parent_->isVisible()) {
+            hiddenWithParent_ = false;
+            glueToEdge();
+            show();
+        }
+        break;
+    case QEvent::ActivationChange:
+        if (parent_->isActiveWindow() && isVisible())
+            raise();
+        break;
+    case QEvent::Close:
+        // Closing with the parent runs the drawer's own close handler first.
+        close();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Drawer::changeEvent(QEvent* event)
+{
+    // Brought to the front, the drawer brings its parent along.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && parent_)
+        parent_->raise();
+    QWidget::changeEvent(event);
+}
+
+void Drawer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    // A thin edge all round, darker against the parent, so the drawer reads
+    // as a panel pulled out from under the window rather than a window of its own.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (parent_) {
+        painter.setPen(palette().color(QPalette::Dark));
+        const int x = edge_ == kLeftEdge ? width() - 1 : 0;
+        painter.drawLine(x, 0, x, height() - 1);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+// A drawer: a panel that stands against an edge of its parent window and
+// belongs to it. Qt has none, so this is a frameless tool window glued to the
+// parent: it follows the parent's edge when the parent moves or changes
+// size, hides, shows and comes to the front with it, and closes when the
+// parent closes. Its top and height are set by whoever shows it, in screen
+// coordinates, as the parent's own top and height are.
+//
+// Edge codes: 2 the parent's right edge, 3 its left edge (any other code
+// means the right edge). A drawer shown with the plain show() stands on its
+// own as a small framed tool window.
+class Drawer : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRightEdge = 2;
+    static constexpr int kLeftEdge = 3;
+
+    explicit Drawer(QWidget* parent = nullptr);
+    ~Drawer() override;
+
+    void showWithin(QWidget& parent, int edgeCode);
+
+    int top() const { return geometry().y(); }
+    void setTop(int top);
+    void setDrawerHeight(int height);
+
+    // The parent it is shown within, or null.
+    QWidget* parentWindow() const { return parent_; }
+    int edgeCode() const { return edge_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The drawer's size may have changed (also while it is hidden, when Qt
+    // holds the resize event back): controls locked to its edges follow here.
+    virtual void sizeChanged() {}
+
+private:
+    void glueToEdge();
+
+    QPointer<QWidget> parent_;
+    int edge_ = kRightEdge;
+    // Hidden because the parent was hidden or minimised, to come back with it.
+    bool hiddenWithParent_ = false;
+};
+
+} // namespace platform
