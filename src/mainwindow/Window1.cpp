@@ -216,6 +216,7 @@ void Window1::_CreateControls1()
     pushButton1_->setObjectName(QStringLiteral("PushButton1"));
     pushButton1_->setGeometry(514, -149, 80, 20);
     pushButton1_->setEnabled(false);
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
     calendarControl1_ = new platform::MonthCalendar(content_);
     calendarControl1_->setObjectName(QStringLiteral("CalendarControl1"));

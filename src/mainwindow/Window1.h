@@ -132,6 +132,11 @@ public:
 
     void Toolbar11_Action(QAction& item);
 
+    // The two drawers (mainwindow/Window1_Drawers.cpp).
+    void PushButton1_Action();
+    void Event_Moved();
+    void Event_Resized();
+
     // The day table (mainwindow/Window1_DayTable.cpp).
     void ListBox1_Open();
     void ListBox1_Change();
@@ -212,6 +217,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -229,6 +236,10 @@ private:
     void showColumnAverages(const std::vector<int>* rows);
     // Prints the report; false when the print dialog was cancelled.
     bool printReport(bool selectedOnly, bool toPdf);
+    void openOrCloseResources();
+    void openOrCloseDetails();
+    // The details drawer's share of a change of the day table's selection.
+    void detailsFollowSelection();
     QLabel& averageLabel(int column);
 
     QWidget* content_ = nullptr;

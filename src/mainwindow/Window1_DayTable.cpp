@@ -240,5 +240,6 @@ bool Window1::ListBox1_CellTextPaint(platform::CellGraphics& g, int, int column)
 void Window1::ListBox1_Change()
 {
     pushButton1_->setEnabled(listBox1_->listIndex() >= 0);
+    detailsFollowSelection();
     doAverages();
 }

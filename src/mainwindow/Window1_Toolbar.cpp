@@ -1,4 +1,5 @@
-// The main window's toolbar: each item shows the window it names.
+// The main window's toolbar: each item shows the window it names, or opens
+// or closes the drawer it names.
 #include "mainwindow/Window1.h"
 
 #include "averages/EditHeadings.h"
@@ -20,12 +21,16 @@ void bringUp(QWidget& window)
 void Window1::Toolbar11_Action(QAction& item)
 {
     const QString name = item.objectName();
-    if (name == u"HeadingsBtn")
-        bringUp(EditHeadings::instance());
+    if (name == u"ResourcesBtn")
+        openOrCloseResources();
     else if (name == u"LogsBtn")
         bringUp(logsWindow::instance());
     else if (name == u"TeamMedBtn")
         bringUp(InfoWindow::instance());
     else if (name == u"GraphBtn")
         bringUp(GrafThingWindow::instance());
+    else if (name == u"DailyBtn")
+        openOrCloseDetails();
+    else if (name == u"HeadingsBtn")
+        bringUp(EditHeadings::instance());
 }

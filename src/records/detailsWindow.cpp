@@ -1,0 +1,265 @@
+#include "records/detailsWindow.h"
+
+#include "core/Globals.h"
+#include "core/RecordText.h"
+#include "mainwindow/AutoButton.h"
+#include "mainwindow/Window1.h"
+#include "platform/Dates.h"
+#include "platform/Folders.h"
+#include "platform/Fonts.h"
+#include "platform/Interaction.h"
+#include "platform/Picture.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+
+namespace {
+const QSize kLayoutSize(276, 546);
+
+QFont drawerFont(bool bold = false)
+{
+    return platform::font(QStringLiteral("Lucida Grande"), 12, bold);
+}
+} // namespace
+
+detailsWindow::detailsWindow()
+{
+    Layout();
+    CreateControls();
+}
+
+void detailsWindow::Layout()
+{
+    setObjectName(QStringLiteral("detailsWindow"));
+    setWindowTitle(QStringLiteral("Untitled"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(kLayoutSize);
+    lockedSize_ = kLayoutSize;
+}
+
+void detailsWindow::CreateControls()
+{
+    _CreateControls0();
+    StaticText3_Open();
+}
+
+QLabel* detailsWindow::label(const QString& name, const QRect& geometry, const QString& text, bool bold)
+{
+    auto* created = new QLabel(text, this);
+    created->setObjectName(name);
+    created->setGeometry(geometry);
+    created->setFont(drawerFont(bold));
+    created->setTextInteractionFlags(Qt::NoTextInteraction);
+    return created;
+}
+
+QPlainTextEdit* detailsWindow::textArea(const QString& name, const QRect& geometry)
+{
+    auto* area = new QPlainTextEdit(this);
+    area->setObjectName(name);
+    area->setGeometry(geometry);
+    area->setFont(drawerFont());
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setTabChangesFocus(true);
+    area->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
+    return area;
+}
+
+AutoButton* detailsWindow::pictureButton(const QString& name, const QRect& geometry, int buttonType)
+{
+    auto* button = new AutoButton(this);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->ButtonType = buttonType;
+    button->Toggle = false;
+    return button;
+}
+
+void detailsWindow::_CreateControls0()
+{
+    listBox1_ = new platform::ListBox(3, this);
+    listBox1_->setObjectName(QStringLiteral("ListBox1"));
+    listBox1_->setGeometry(20, 60, 236, 123);
+    listBox1_->setFont(drawerFont());
+    listBox1_->horizontalHeader()->setFont(drawerFont());
+    listBox1_->setHeading(0, QStringLiteral("Type"));
+    listBox1_->setHeading(1, QStringLiteral("Dose"));
+    listBox1_->setHeading(2, QStringLiteral("When"));
+    listBox1_->setColumnWidths(QStringLiteral("50%,20%,30%"));
+    listBox1_->setMultipleSelection(true);
+    listBox1_->setRowsDraggable(true);
+    listBox1_->setColumnLines(false);
+    listBox1_->verticalHeader()->setDefaultSectionSize(18);
+    listBox1_->onChange = [this] { ListBox1_Change(); };
+
+    editField2_ = textArea(QStringLiteral("EditField2"), {20, 246, 236, 110});
+    editField1_ = textArea(QStringLiteral("EditField1"), {20, 384, 236, 110});
+
+    canvas1_ = pictureButton(QStringLiteral("Canvas1"), {20, 191, 42, 24}, 1);
+    canvas11_ = pictureButton(QStringLiteral("Canvas11"), {67, 191, 42, 24}, 2);
+
+    staticText1_ = label(QStringLiteral("StaticText1"), {20, 364, 100, 20}, QStringLiteral("Food"), true);
+    staticText2_ = label(QStringLiteral("StaticText2"), {20, 40, 100, 20}, QStringLiteral("Medication"), true);
+    staticText3_ = label(QStringLiteral("StaticText3"), {20, 13, 236, 20}, QStringLiteral("Date"), false);
+    staticText3_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    staticText4_ = label(QStringLiteral("StaticText4"), {20, 226, 100, 20}, QStringLiteral("Exercise"), true);
+
+    canvas12_ = pictureButton(QStringLiteral("Canvas12"), {221, 187, 37, 35}, 0);
+    canvas12_->setBackdrop(platform::Pictures::fromResources(QStringLiteral("firstAid3.tif")));
+    canvas12_->setToolTip(QStringLiteral("Add scheduled medications to list"));
+
+    for (AutoButton* button : {canvas1_, canvas11_, canvas12_})
+        button->Event_Open();
+    canvas1_->Action = [this] { Canvas1_Action(); };
+    canvas11_->Action = [this] { Canvas11_Action(); };
+    canvas12_->Action = [this] { Canvas12_Action(); };
+}
+
+std::optional<QDate> detailsWindow::currentRowDate()
+{
+    const platform::ListBox& table = Window1::instance().ListBox1();
+    const int row = table.listIndex();
+    if (row < 0 || row >= table.rowCount())
+        return std::nullopt;
+    return platform::parseDate(table.cell(row, 0));
+}
+
+void detailsWindow::StaticText3_Open()
+{
+    if (const std::optional<QDate> date = currentRowDate())
+        StaticText3().setText(platform::abbreviatedDate(*date));
+}
+
+void detailsWindow::Event_Open()
+{
+    setDrawerHeight(Window1::instance().windowHeight());
+    Globals::gDetailsOpen = true;
+    enableInput();
+}
+
+void detailsWindow::Event_Close()
+{
+    saveDetails();
+    Globals::gDetailsOpen = false;
+}
+
+void detailsWindow::sizeChanged()
+{
+    if (!editField1_)
+        return;
+    // The Food area keeps its distance to the drawer's bottom and right edges.
+    const QSize grown = size() - lockedSize_;
+    lockedSize_ = size();
+    EditField1().resize(EditField1().width() + grown.width(), EditField1().height() + grown.height());
+}
+
+DayDetailsFile::DayDetails detailsWindow::shownDetails() const
+{
+    DayDetailsFile::DayDetails details;
+    for (int row = 0; row < listBox1_->rowCount(); ++row)
+        details.medications << DayDetailsFile::MedicationRow{listBox1_->cell(row, 0), listBox1_->cell(row, 1),
+                                                             listBox1_->cell(row, 2)};
+    details.food = editField1_->toPlainText();
+    details.exercise = editField2_->toPlainText();
+    return details;
+}
+
+void detailsWindow::showDetails(const DayDetailsFile::DayDetails& details)
+{
+    ListBox1().deleteAllRows();
+    for (const DayDetailsFile::MedicationRow& row : details.medications)
+        ListBox1().addRowCells({row.type, row.dose, row.when});
+    EditField1().setPlainText(details.food);
+    EditField2().setPlainText(details.exercise);
+}
+
+void detailsWindow::saveDetails()
+{
+    const std::optional<QDate> date = platform::parseDate(StaticText3().text());
+    // A label that names no day names no file; a day that could not be read is not written over.
+    if (!date || dayUnreadable_)
+        return;
+    DayDetailsFile::save(*date, shownDetails());
+}
+
+void detailsWindow::getDetails()
+{
+    const std::optional<QDate> date = currentRowDate();
+    if (!date)
+        return;
+    const DayDetailsFile::Loaded loaded = DayDetailsFile::load(*date);
+    dayUnreadable_ = loaded.status == DayDetailsFile::LoadStatus::Unreadable;
+    showDetails(loaded.details);
+    if (loaded.status != DayDetailsFile::LoadStatus::Missing)
+        StaticText3().setText(platform::abbreviatedDate(*date));
+    enableInput();
+}
+
+void detailsWindow::showDate(QDate date)
+{
+    StaticText3().setText(platform::abbreviatedDate(date));
+    enableInput();
+}
+
+bool detailsWindow::takesInput() const
+{
+    return !dayUnreadable_ && platform::parseDate(staticText3_->text()).has_value();
+}
+
+void detailsWindow::enableInput()
+{
+    const bool enabled = takesInput();
+    ListBox1().setEnabled(enabled);
+    EditField1().setEnabled(enabled);
+    EditField2().setEnabled(enabled);
+    for (AutoButton* button : {canvas1_, canvas11_, canvas12_}) {
+        if (button->isButtonEnabled() == enabled)
+            continue;
+        button->setButtonEnabled(enabled);
+        button->mePainted = false;
+        button->update();
+    }
+}
+
+void detailsWindow::ListBox1_Change()
+{
+    for (int column = 0; column < 3; ++column)
+        ListBox1().setColumnType(column, platform::ListBox::Editable);
+}
+
+void detailsWindow::Canvas1_Action()
+{
+    if (!takesInput())
+        return;
+    ListBox1().addRowCells({QString(), QString(), QString()});
+    ListBox1().editCell(ListBox1().lastIndex(), 0);
+}
+
+void detailsWindow::Canvas11_Action()
+{
+    if (!takesInput() || ListBox1().listIndex() < 0)
+        return;
+    ListBox1().removeRows(ListBox1().selectedRows());
+}
+
+void detailsWindow::Canvas12_Action()
+{
+    if (!takesInput())
+        return;
+    const QString schedule = platform::Folders::dataFile(QStringLiteral("BKYMedications"));
+    if (schedule.isEmpty() || !QFileInfo::exists(schedule)) {
+        platform::showMessage(QStringLiteral("No medication information has been entered. Click the 'Team/Meds' icon "
+                                             "in the main window to enter medication information."));
+        return;
+    }
+    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(schedule);
+    if (!stream)
+        return;
+    // A line is read before the end is tested: an empty schedule gives one empty row.
+    do {
+        ListBox1().addRowCells(RecordText::splitFields(stream->readLine(), 3));
+    } while (!stream->atEnd());
+}

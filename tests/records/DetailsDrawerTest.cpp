@@ -1,0 +1,288 @@
+#include "core/DayDetailsFile.h"
+#include "mainwindow/AutoButton.h"
+#include "records/detailsWindow.h"
+#include "records/fileWindow.h"
+
+#include "records/DrawerTesting.h"
+#include "support/DataFiles.h"
+#include "support/DayTableFixture.h"
+#include "support/Printers.h"
+#include "support/ScriptedInteraction.h"
+#include "support/WidgetTests.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using testsupport::clickButton;
+using testsupport::clickRow;
+using testsupport::clickToolbar;
+using testsupport::fileLine;
+
+namespace {
+
+const QDate march1(2024, 3, 1);
+const QDate march2(2024, 3, 2);
+
+QByteArray detailsBytes(QDate date)
+{
+    return testsupport::dataFileBytes(DayDetailsFile::filePath(date));
+}
+
+void writeDetails(QDate date, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(DayDetailsFile::filePath(date)).absolutePath());
+    QFile file(DayDetailsFile::filePath(date));
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+QStringList medicationRows(detailsWindow& drawer)
+{
+    QStringList rows;
+    platform::ListBox& list = drawer.ListBox1();
+    for (int row = 0; row < list.rowCount(); ++row)
+        rows << list.cell(row, 0) + u'|' + list.cell(row, 1) + u'|' + list.cell(row, 2);
+    return rows;
+}
+
+// The main window over these days, its details drawer opened from the toolbar.
+detailsWindow& openDrawer(Window1& window, int selectedRow)
+{
+    if (selectedRow >= 0)
+        clickRow(window, selectedRow);
+    clickToolbar(window, QStringLiteral("DailyBtn"));
+    return detailsWindow::instance();
+}
+
+} // namespace
+
+// The drawer shows the current day, follows every change of selection,
+// saving the day it showed under that day's own date first, and saves again
+// when it closes.
+TEST(DetailsDrawer, FollowsTheSelectionSavingEachDayUnderItsOwnDate)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"}), fileLine("3/2/24", {"6.1"}), fileLine("3/1/24", {"7"})});
+    writeDetails(march1, "Insulin@@@4 units@@@breakfast\nendofmeds\nOats$%$Apple\nwalked\n");
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+
+    EXPECT_TRUE(Globals::gDetailsOpen);
+    EXPECT_EQ(drawer.StaticText3().text(), QStringLiteral("Fri, Mar 1, 2024"));
+    EXPECT_EQ(medicationRows(drawer), QStringList{"Insulin|4 units|breakfast"});
+    EXPECT_EQ(drawer.EditField1().toPlainText(), QStringLiteral("Oats\nApple"));
+    EXPECT_EQ(drawer.EditField2().toPlainText(), QStringLiteral("walked"));
+    EXPECT_TRUE(drawer.takesInput());
+
+    drawer.EditField2().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&drawer.EditField2(), QStringLiteral(" then swam"));
+    clickRow(window, 1);
+    EXPECT_EQ(detailsBytes(march1), QByteArray("Insulin@@@4 units@@@breakfast\nendofmeds\nOats$%$Apple\nwalked then swam\n"));
+    EXPECT_EQ(drawer.StaticText3().text(), QStringLiteral("Sat, Mar 2, 2024"));
+    EXPECT_TRUE(medicationRows(drawer).isEmpty());
+    EXPECT_EQ(drawer.EditField1().toPlainText(), QString());
+    EXPECT_EQ(drawer.EditField2().toPlainText(), QString());
+
+    // A second row of the same date shows the same day.
+    clickRow(window, 2);
+    EXPECT_EQ(detailsBytes(march2), QByteArray("endofmeds\n\n\n"));
+    EXPECT_EQ(drawer.EditField2().toPlainText(), QStringLiteral("walked then swam"));
+    drawer.EditField1().setPlainText(QStringLiteral("Soup"));
+
+    clickToolbar(window, QStringLiteral("DailyBtn"));
+    EXPECT_FALSE(Globals::gDetailsOpen);
+    EXPECT_FALSE(detailsWindow::hasInstance());
+    EXPECT_EQ(detailsBytes(march1), QByteArray("Insulin@@@4 units@@@breakfast\nendofmeds\nSoup\nwalked then swam\n"));
+
+    // Reopened, it shows what was saved, not what it remembered.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    detailsWindow& again = openDrawer(window, -1);
+    EXPECT_EQ(again.EditField1().toPlainText(), QStringLiteral("Soup"));
+    EXPECT_EQ(medicationRows(again), QStringList{"Insulin|4 units|breakfast"});
+}
+
+// With no day (no current row, or a date cell that reads as no date) the
+// drawer says "Date", takes no input and writes nothing when it closes.
+TEST(DetailsDrawer, WithoutADayTakesNoInputAndWritesNothing)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"}), fileLine("someday", {"6"})});
+    Window1& window = testsupport::openMainWindow();
+    for (const int row : {-1, 1}) {
+        SCOPED_TRACE(row);
+        detailsWindow& drawer = openDrawer(window, row);
+        EXPECT_EQ(drawer.StaticText3().text(), QStringLiteral("Date"));
+        EXPECT_FALSE(drawer.takesInput());
+        EXPECT_FALSE(drawer.EditField1().isEnabled() || drawer.EditField2().isEnabled() || drawer.ListBox1().isEnabled());
+        clickButton(drawer.Canvas1());
+        clickButton(drawer.Canvas12());
+        EXPECT_EQ(drawer.ListBox1().rowCount(), 0);
+        EXPECT_TRUE(testsupport::scripted().messages.isEmpty());
+        clickToolbar(window, QStringLiteral("DailyBtn"));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(QFileInfo::exists(platform::Folders::dataFolder() + QStringLiteral("/Details")));
+    }
+
+    // Selecting a day gives the drawer that day and its input.
+    detailsWindow& drawer = openDrawer(window, -1);
+    clickRow(window, 0);
+    EXPECT_EQ(drawer.StaticText3().text(), QStringLiteral("Fri, Mar 1, 2024"));
+    EXPECT_TRUE(drawer.takesInput() && drawer.EditField2().isEnabled());
+    clickToolbar(window, QStringLiteral("DailyBtn"));
+    EXPECT_EQ(detailsBytes(march1), QByteArray("endofmeds\n\n\n"));
+}
+
+// A day whose file cannot be read shows nothing of the day before under its
+// label, takes no input, and its file is never written over.
+TEST(DetailsDrawer, ADayThatCannotBeReadIsNeverWrittenOver)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"}), fileLine("3/2/24", {"6.1"})});
+    writeDetails(march1, "Insulin@@@4@@@noon\nendofmeds\nsoup\nwalk\n");
+    ASSERT_TRUE(QDir().mkpath(DayDetailsFile::filePath(march2)));
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    clickRow(window, 1);
+    EXPECT_EQ(drawer.StaticText3().text(), QStringLiteral("Sat, Mar 2, 2024"));
+    EXPECT_TRUE(medicationRows(drawer).isEmpty());
+    EXPECT_EQ(drawer.EditField1().toPlainText() + drawer.EditField2().toPlainText(), QString());
+    EXPECT_FALSE(drawer.takesInput());
+
+    clickRow(window, 0);
+    EXPECT_EQ(medicationRows(drawer), QStringList{"Insulin|4|noon"});
+    EXPECT_TRUE(drawer.takesInput());
+    clickRow(window, 1);
+    clickToolbar(window, QStringLiteral("DailyBtn"));
+    EXPECT_TRUE(QFileInfo(DayDetailsFile::filePath(march2)).isDir());
+    EXPECT_EQ(detailsBytes(march1), QByteArray("Insulin@@@4@@@noon\nendofmeds\nsoup\nwalk\n"));
+}
+
+TEST(DetailsDrawer, DeselectingEveryRowClosesTheDrawerAndSavesIt)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    drawer.EditField1().setPlainText(QStringLiteral("toast"));
+    EXPECT_TRUE(window.PushButton1().isEnabled());
+    window.ListBox1().setListIndex(-1);
+    EXPECT_FALSE(Globals::gDetailsOpen);
+    EXPECT_FALSE(window.PushButton1().isEnabled());
+    EXPECT_EQ(detailsBytes(march1), QByteArray("endofmeds\ntoast\n\n"));
+}
+
+// The first-aid button appends the stored medication schedule, or says
+// there is none.
+TEST(DetailsDrawer, FirstAidAppendsTheMedicationSchedule)
+{
+    const QString noSchedule = QStringLiteral("No medication information has been entered. Click the 'Team/Meds' icon in "
+                                              "the main window to enter medication information.");
+    const struct {
+        std::optional<QByteArray> schedule;
+        QStringList rows;
+        QStringList messages;
+    } cases[] = {
+        {std::nullopt, {"Aspirin|1|noon"}, {noSchedule}},
+        {QByteArray("Insulin@#@4 units@#@breakfast\nMetformin@#@500 mg\n"),
+         {"Aspirin|1|noon", "Insulin|4 units|breakfast", "Metformin|500 mg|"}, {}},
+        {QByteArray(""), {"Aspirin|1|noon", "||"}, {}},
+    };
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    for (const auto& c : cases) {
+        QFile::remove(platform::Folders::dataFile(QStringLiteral("BKYMedications")));
+        if (c.schedule)
+            testsupport::writeDataFile(QStringLiteral("BKYMedications"), *c.schedule);
+        writeDetails(march1, "Aspirin@@@1@@@noon\nendofmeds\n\n\n");
+        testsupport::scripted().reset();
+        detailsWindow& drawer = openDrawer(window, 0);
+        clickButton(drawer.Canvas12());
+        EXPECT_EQ(medicationRows(drawer), c.rows);
+        EXPECT_EQ(testsupport::scripted().messages, c.messages);
+        clickToolbar(window, QStringLiteral("DailyBtn"));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(DetailsDrawer, AddAppendsAndEditsTypeRemoveTakesTheSelectedRows)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    writeDetails(march1, "a@@@1@@@x\nb@@@2@@@y\nc@@@3@@@z\nd@@@4@@@w\nendofmeds\n\n\n");
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    platform::ListBox& list = drawer.ListBox1();
+
+    clickButton(drawer.Canvas11());
+    EXPECT_EQ(list.rowCount(), 4);
+    list.setSelected(0, true);
+    list.setSelected(2, true);
+    list.setSelected(3, true);
+    clickButton(drawer.Canvas11());
+    EXPECT_EQ(medicationRows(drawer), QStringList{"b|2|y"});
+
+    list.setListIndex(0);
+    clickButton(drawer.Canvas1());
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.editedRow(), 1);
+    EXPECT_EQ(list.editedColumn(), 0);
+    QTest::keyClicks(list.activeCell(), QStringLiteral("Insulin"));
+    clickToolbar(window, QStringLiteral("DailyBtn"));
+    EXPECT_EQ(detailsBytes(march1), QByteArray("b@@@2@@@y\nInsulin@@@@@@\nendofmeds\n\n\n"));
+}
+
+// Opened from the toolbar the drawers stand at the main window's top + 10
+// (details, right edge) and + 12 (resources, left edge) with its height; a
+// move docks both at top + 12 and height - 25; a change of size sets only
+// the Food area's height.
+TEST(DetailsDrawer, DrawersFollowTheMainWindow)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    window.setWindowTop(300);
+    EXPECT_FALSE(detailsWindow::hasInstance() || fileWindow::hasInstance());
+
+    window.setWindowTop(100);
+    detailsWindow& details = openDrawer(window, 0);
+    clickToolbar(window, QStringLiteral("ResourcesBtn"));
+    fileWindow& resources = fileWindow::instance();
+    EXPECT_EQ(details.geometry(), QRect(window.frameGeometry().right() + 1, 110, 276, 490));
+    EXPECT_EQ(resources.geometry(), QRect(window.frameGeometry().left() - 170, 112, 170, 490));
+    EXPECT_EQ(details.EditField1().height(), 54);
+
+    window.setWindowTop(200);
+    EXPECT_EQ(details.geometry(), QRect(window.frameGeometry().right() + 1, 212, 276, 465));
+    EXPECT_EQ(resources.geometry(), QRect(window.frameGeometry().left() - 170, 212, 170, 465));
+
+    window.setWindowHeight(600);
+    EXPECT_EQ(details.EditField1().height(), 164);
+    EXPECT_EQ(details.height(), 465);
+    EXPECT_EQ(resources.height(), 465);
+    window.setWindowHeight(490);
+    EXPECT_EQ(details.EditField1().height(), 54);
+}
+
+// The hidden "Details" button opens the drawer on its own and closes it.
+TEST(DetailsDrawer, TheDetailsButtonOpensTheDrawerOnItsOwn)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    writeDetails(march1, "endofmeds\nsoup\n\n");
+    Window1& window = testsupport::openMainWindow();
+    clickRow(window, 0);
+    QTest::mouseClick(&window.PushButton1(), Qt::LeftButton);
+    ASSERT_TRUE(Globals::gDetailsOpen);
+    detailsWindow& drawer = detailsWindow::instance();
+    EXPECT_TRUE(drawer.isVisible());
+    EXPECT_EQ(drawer.parentWindow(), nullptr);
+    EXPECT_EQ(drawer.EditField1().toPlainText(), QStringLiteral("soup"));
+    QTest::mouseClick(&window.PushButton1(), Qt::LeftButton);
+    EXPECT_FALSE(Globals::gDetailsOpen);
+}
+
+TEST(DetailsDrawer, ClosingTheMainWindowSavesTheDrawers)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    drawer.EditField2().setPlainText(QStringLiteral("ran"));
+    testsupport::closeWindow(window);
+    EXPECT_FALSE(Globals::gDetailsOpen);
+    EXPECT_EQ(detailsBytes(march1), QByteArray("endofmeds\n\nran\n"));
+}
