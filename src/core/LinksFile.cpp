@@ -1,11 +1,10 @@
 #include "core/LinksFile.h"
 
 #include "core/RecordText.h"
+#include "platform/DataFiles.h"
 #include "platform/FileOperations.h"
 #include "platform/Folders.h"
-#include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace LinksFile {
@@ -13,12 +12,6 @@ namespace LinksFile {
 namespace {
 constexpr QStringView kLinkSeparator = u"###";
 constexpr QStringView kFieldSeparator = u"@@@";
-
-// The one guard of this file: a links file that cannot be read is left alone.
-bool mayReplace(const QString& path)
-{
-    return !QFileInfo::exists(path) || platform::TextInputStream::open(path).has_value();
-}
 
 std::optional<QUrl> mailUrl(const QString& target)
 {
@@ -84,28 +77,27 @@ QList<Link> parse(QStringView text)
 Loaded load()
 {
     const QString path = filePath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {LoadStatus::Missing, {}};
-    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(path);
-    if (!stream)
-        return {LoadStatus::Unreadable, {}};
-    return {LoadStatus::Read, parse(stream->readAll())};
+    if (path.isEmpty())
+        return {};
+    Loaded loaded;
+    loaded.status = platform::DataFiles::load(path, [&loaded](QString text) { loaded.links = parse(text); });
+    if (loaded.status != LoadStatus::Read)
+        loaded.links.clear();
+    return loaded;
 }
 
 bool save(const QList<Link>& links)
 {
     const QString path = filePath();
-    if (path.isEmpty() || !mayReplace(path) || !platform::Folders::ensureDataFolder())
+    if (path.isEmpty() || !platform::Folders::ensureDataFolder())
         return false;
-    return platform::saveText(path, text(links));
+    return platform::DataFiles::save(path, text(links));
 }
 
 bool remove()
 {
     const QString path = filePath();
-    if (path.isEmpty() || !mayReplace(path))
-        return false;
-    return platform::deleteFile(path);
+    return !path.isEmpty() && platform::DataFiles::remove(path);
 }
 
 Kind kindOf(const QString& target)

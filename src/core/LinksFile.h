@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -27,16 +29,18 @@ QString filePath();
 QString text(const QList<Link>& links);
 QList<Link> parse(QStringView text);
 
-enum class LoadStatus { Read, Missing, Unreadable };
+using LoadStatus = platform::FileReading;
 
 struct Loaded {
     LoadStatus status = LoadStatus::Missing;
     QList<Link> links;
 };
 
+// By the rule of every data file (platform::DataFiles): a file that exists
+// but cannot be read is never replaced or removed; what would have gone into
+// it is kept beside it.
 Loaded load();
 // Creates the data folder when needed and replaces the file; removes it.
-// A file that exists but cannot be read is never replaced or removed.
 bool save(const QList<Link>& links);
 bool remove();
 

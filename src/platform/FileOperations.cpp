@@ -32,11 +32,6 @@ bool copyWithoutReplacing(const QString& from, const QString& to)
     return QFile::copy(from, to);
 }
 
-bool deleteFile(const QString& path)
-{
-    return QFile::remove(path) || !QFileInfo(path).exists();
-}
-
 QString storableReference(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();

@@ -13,8 +13,6 @@ namespace platform {
 bool renameWithoutReplacing(const QString& from, const QString& to);
 // Copies a file; false, and nothing changed, when the target exists.
 bool copyWithoutReplacing(const QString& from, const QString& to);
-// Deletes a file; false when it is still there.
-bool deleteFile(const QString& path);
 
 // A storable reference to a file or folder: its absolute path. Resolving a
 // reference gives the item while it exists, wherever the program runs from;

@@ -1,4 +1,5 @@
 #include "core/LinksFile.h"
+#include "platform/DataFiles.h"
 #include "platform/Folders.h"
 
 #include "support/DataFiles.h"
@@ -87,12 +88,15 @@ TEST(LinksFile, MissingUnreadableAndRemoved)
     EXPECT_TRUE(LinksFile::remove());
     EXPECT_FALSE(QFileInfo::exists(LinksFile::filePath()));
 
-    // Never written over nor removed while it cannot be read.
+    // Never written over nor removed while it cannot be read; what was meant
+    // for it goes beside it.
     ASSERT_TRUE(QDir().mkpath(LinksFile::filePath() + QStringLiteral("/inside")));
     EXPECT_EQ(LinksFile::load().status, LoadStatus::Unreadable);
-    EXPECT_FALSE(LinksFile::save({{"a", "b@c"}}));
+    EXPECT_TRUE(LinksFile::save({{"a", "b@c"}}));
     EXPECT_FALSE(LinksFile::remove());
     EXPECT_TRUE(QFileInfo::exists(LinksFile::filePath() + QStringLiteral("/inside")));
+    EXPECT_EQ(testsupport::dataFileBytes(platform::DataFiles::keptAsidePath(LinksFile::filePath())),
+              QByteArray("a@@@b@c\n"));
 }
 
 // What a double-click hands the system for each kind of link, hostile texts
