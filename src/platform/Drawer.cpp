@@ -48,6 +48,21 @@ void Drawer::setDrawerHeight(int height)
     sizeChanged();
 }
 
+void Drawer::setLayoutSize(QSize size)
+{
+    resize(size);
+    followedSize_ = this->size();
+}
+
+void Drawer::sizeChanged()
+{
+    if (!followedSize_.isValid() || size() == followedSize_)
+        return;
+    const QSize grown = size() - followedSize_;
+    followedSize_ = size();
+    followEdges(grown);
+}
+
 void Drawer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -29,6 +29,9 @@ public:
     int top() const { return geometry().y(); }
     void setTop(int top);
     void setDrawerHeight(int height);
+    // The size its layout gives it: controls locked to its edges keep their
+    // distances to them from here on.
+    void setLayoutSize(QSize size);
 
     // The parent it is shown within, or null.
     QWidget* parentWindow() const { return parent_; }
@@ -39,17 +42,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The drawer's size may have changed (also while it is hidden, when Qt
-    // holds the resize event back): controls locked to its edges follow here.
-    virtual void sizeChanged() {}
+    // The drawer grew by this much (or shrank) since the controls locked to
+    // its edges last followed; also while it is hidden, when Qt holds its
+    // resize events back.
+    virtual void followEdges(QSize grown) { Q_UNUSED(grown); }
 
 private:
     void glueToEdge();
+    void sizeChanged();
 
     QPointer<QWidget> parent_;
     int edge_ = kRightEdge;
     // Hidden because the parent was hidden or minimised, to come back with it.
     bool hiddenWithParent_ = false;
+    QSize followedSize_;
 };
 
 } // namespace platform

@@ -35,8 +35,7 @@ void detailsWindow::Layout()
     setWindowTitle(QStringLiteral("Untitled"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    resize(kLayoutSize);
-    lockedSize_ = kLayoutSize;
+    setLayoutSize(kLayoutSize);
 }
 
 void detailsWindow::CreateControls()
@@ -146,14 +145,10 @@ void detailsWindow::Event_Close()
     Globals::gDetailsOpen = false;
 }
 
-void detailsWindow::sizeChanged()
+void detailsWindow::followEdges(QSize grown)
 {
-    if (!editField1_)
-        return;
     // The Food area keeps its distance to the drawer's bottom and right edges.
-    const QSize grown = size() - lockedSize_;
-    lockedSize_ = size();
-    EditField1().resize(EditField1().width() + grown.width(), EditField1().height() + grown.height());
+    EditField1().resize(EditField1().size() + grown);
 }
 
 DayDetailsFile::DayDetails detailsWindow::shownDetails() const

@@ -55,7 +55,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override { closing(event); }
-    void sizeChanged() override;
+    void followEdges(QSize grown) override;
 
 private:
     void Layout();
@@ -82,6 +82,4 @@ private:
 
     // The shown day's file exists but could not be read: it is never saved over.
     bool dayUnreadable_ = false;
-    // The size the edge locks last followed.
-    QSize lockedSize_;
 };

@@ -41,8 +41,7 @@ void fileWindow::Layout()
     setWindowTitle(QStringLiteral("Files"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    resize(kLayoutSize);
-    lockedSize_ = kLayoutSize;
+    setLayoutSize(kLayoutSize);
 }
 
 void fileWindow::CreateControls()
@@ -96,13 +95,9 @@ void fileWindow::_CreateControls0()
     utilityButton2_->Action = [this] { UtilityButton2_Action(); };
 }
 
-void fileWindow::sizeChanged()
+void fileWindow::followEdges(QSize grown)
 {
-    if (!listBox1_)
-        return;
     // The list follows all four edges, the buttons the bottom one.
-    const QSize grown = size() - lockedSize_;
-    lockedSize_ = size();
     listBox1_->resize(listBox1_->size() + grown);
     for (AutoButton* button : {utilityButton1_, utilityButton2_})
         button->move(button->x(), button->y() + grown.height());

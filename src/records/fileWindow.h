@@ -47,7 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override { closing(event); }
-    void sizeChanged() override;
+    void followEdges(QSize grown) override;
 
 private:
     void Layout();
@@ -67,5 +67,4 @@ private:
 
     // The links file exists but could not be read: no link is taken, so none is lost.
     bool linksUnreadable_ = false;
-    QSize lockedSize_;
 };
