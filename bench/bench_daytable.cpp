@@ -1,11 +1,14 @@
 // The day table at 3,650 and 100,000 rows: loading "QBKData" into the table
 // (averages and keys included), saving it, one keystroke, one selection
-// change and a header sort, beside two floors measured in the same run:
-// reading the file and splitting it into lines and fields, and summing nine
-// columns of 100,000 doubles. Run by hand: build/bench/bench_daytable.
+// change (also with the day details drawer open, which saves the day it
+// showed and loads the next) and a header sort, beside three floors measured
+// in the same run: reading the file and splitting it into lines and fields,
+// summing nine columns of 100,000 doubles, and writing and reading back one
+// day's details file. Run by hand: build/bench/bench_daytable.
 #include "BenchProgram.h"
 
 #include "core/Averages.h"
+#include "core/DayDetailsFile.h"
 #include "core/DayTableColumns.h"
 #include "core/DayTableFile.h"
 #include "core/SortKeys.h"
@@ -13,6 +16,8 @@
 #include "platform/Dates.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
+#include "records/detailsWindow.h"
+#include "shell/Toolbar1.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -181,6 +186,44 @@ void SelectionChange(benchmark::State& state)
     }
 }
 
+// A day's medication, food and exercise as a user notes them.
+const DayDetailsFile::DayDetails kNotedDay{{{"Insulin", "4 units", "breakfast"}, {"Metformin", "500 mg", "supper"}},
+                                          "Oats and berries\nChicken salad\nSoup",
+                                          "Walked 30 minutes",
+                                          0};
+
+// The same selection changes with the details drawer open: each saves the
+// day the drawer showed and loads the newly selected day.
+void SelectionChangeDetailsOpen(benchmark::State& state)
+{
+    Window1& window = loadedWindow(int(state.range(0)));
+    platform::ListBox& list = window.ListBox1();
+    list.setListIndex(0);
+    window.Toolbar11_Action(*window.Toolbar11().DailyBtn);
+    detailsWindow& drawer = detailsWindow::instance();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 997) % list.rowCount();
+        list.setListIndex(row);
+        state.PauseTiming();
+        drawer.EditField1().setPlainText(kNotedDay.food);
+        state.ResumeTiming();
+    }
+    drawer.close();
+}
+
+// Writing one day's details file whole and reading it back: the file work
+// of a selection change with the drawer open.
+void FloorWriteAndReadDetailsFile(benchmark::State& state)
+{
+    const QString path = platform::Folders::dataFile(QStringLiteral("details-floor"));
+    const QString text = DayDetailsFile::text(kNotedDay);
+    for (auto _ : state) {
+        platform::saveText(path, text);
+        benchmark::DoNotOptimize(platform::TextInputStream::open(path)->readAll());
+    }
+}
+
 void HeaderSort(benchmark::State& state)
 {
     Window1& window = loadedWindow(int(state.range(0)));
@@ -198,6 +241,8 @@ BENCHMARK(FloorSumNineColumns)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeLastRow)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeFirstRow)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionChange)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorWriteAndReadDetailsFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionChangeDetailsOpen)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeaderSort)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
