@@ -1,17 +1,16 @@
 #include "records/detailsWindow.h"
 
+#include "core/ContactsAndMedicationFiles.h"
 #include "core/Globals.h"
-#include "core/RecordText.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
+#include "platform/DataFiles.h"
 #include "platform/Dates.h"
-#include "platform/Folders.h"
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <QHeaderView>
 
 namespace {
@@ -66,17 +65,6 @@ QPlainTextEdit* detailsWindow::textArea(const QString& name, const QRect& geomet
     return area;
 }
 
-AutoButton* detailsWindow::pictureButton(const QString& name, const QRect& geometry, int buttonType)
-{
-    auto* button = new AutoButton(this);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->ButtonType = buttonType;
-    button->Toggle = false;
-    return button;
-}
-
 void detailsWindow::_CreateControls0()
 {
     listBox1_ = new platform::ListBox(3, this);
@@ -97,8 +85,8 @@ void detailsWindow::_CreateControls0()
     editField2_ = textArea(QStringLiteral("EditField2"), {20, 246, 236, 110});
     editField1_ = textArea(QStringLiteral("EditField1"), {20, 384, 236, 110});
 
-    canvas1_ = pictureButton(QStringLiteral("Canvas1"), {20, 191, 42, 24}, 1);
-    canvas11_ = pictureButton(QStringLiteral("Canvas11"), {67, 191, 42, 24}, 2);
+    canvas1_ = AutoButton::create(this, QStringLiteral("Canvas1"), {20, 191, 42, 24}, {}, 1);
+    canvas11_ = AutoButton::create(this, QStringLiteral("Canvas11"), {67, 191, 42, 24}, {}, 2);
 
     staticText1_ = label(QStringLiteral("StaticText1"), {20, 364, 100, 20}, QStringLiteral("Food"), true);
     staticText2_ = label(QStringLiteral("StaticText2"), {20, 40, 100, 20}, QStringLiteral("Medication"), true);
@@ -106,12 +94,8 @@ void detailsWindow::_CreateControls0()
     staticText3_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     staticText4_ = label(QStringLiteral("StaticText4"), {20, 226, 100, 20}, QStringLiteral("Exercise"), true);
 
-    canvas12_ = pictureButton(QStringLiteral("Canvas12"), {221, 187, 37, 35}, 0);
-    canvas12_->setBackdrop(platform::Pictures::fromResources(QStringLiteral("firstAid3.tif")));
+    canvas12_ = AutoButton::create(this, QStringLiteral("Canvas12"), {221, 187, 37, 35}, QStringLiteral("firstAid3.tif"));
     canvas12_->setToolTip(QStringLiteral("Add scheduled medications to list"));
-
-    for (AutoButton* button : {canvas1_, canvas11_, canvas12_})
-        button->Event_Open();
     canvas1_->Action = [this] { Canvas1_Action(); };
     canvas11_->Action = [this] { Canvas11_Action(); };
     canvas12_->Action = [this] { Canvas12_Action(); };
@@ -244,17 +228,18 @@ void detailsWindow::Canvas12_Action()
 {
     if (!takesInput())
         return;
-    const QString schedule = platform::Folders::dataFile(QStringLiteral("BKYMedications"));
-    if (schedule.isEmpty() || !QFileInfo::exists(schedule)) {
+    using ContactsAndMedicationFiles::medications;
+    std::vector<QStringList> rows;
+    const platform::FileReading reading = platform::DataFiles::load(
+        ContactsAndMedicationFiles::path(medications),
+        [&rows](QString text) { rows = ContactsAndMedicationFiles::readRows(medications, text); });
+    if (reading == platform::FileReading::Missing) {
         platform::showMessage(QStringLiteral("No medication information has been entered. Click the 'Team/Meds' icon "
                                              "in the main window to enter medication information."));
         return;
     }
-    std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(schedule);
-    if (!stream)
-        return;
-    // A line is read before the end is tested: an empty schedule gives one empty row.
-    do {
-        ListBox1().addRowCells(RecordText::splitFields(stream->readLine(), 3));
-    } while (!stream->atEnd());
+    // An empty schedule gives one empty row; one that cannot be read, none.
+    if (reading == platform::FileReading::Read)
+        for (const QStringList& row : rows)
+            ListBox1().addRowCells(row);
 }

@@ -63,7 +63,6 @@ private:
     void _CreateControls0();
     QLabel* label(const QString& name, const QRect& geometry, const QString& text, bool bold);
     QPlainTextEdit* textArea(const QString& name, const QRect& geometry);
-    AutoButton* pictureButton(const QString& name, const QRect& geometry, int buttonType);
     static std::optional<QDate> currentRowDate();
     DayDetailsFile::DayDetails shownDetails() const;
     void showDetails(const DayDetailsFile::DayDetails& details);

@@ -50,18 +50,6 @@ void fileWindow::CreateControls()
     ListBox1_Open();
 }
 
-AutoButton* fileWindow::utilityButton(const QString& name, const QRect& geometry, int buttonType)
-{
-    auto* button = new AutoButton(this);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->ButtonType = buttonType;
-    button->Toggle = false;
-    button->Event_Open();
-    return button;
-}
-
 void fileWindow::_CreateControls0()
 {
     listBox1_ = new platform::ListBox(2, this);
@@ -89,8 +77,8 @@ void fileWindow::_CreateControls0()
     staticText1_->setStyleSheet(QStringLiteral("color: black"));
     staticText1_->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    utilityButton1_ = utilityButton(QStringLiteral("UtilityButton1"), {2, 348, 43, 25}, 1);
-    utilityButton2_ = utilityButton(QStringLiteral("UtilityButton2"), {46, 348, 43, 25}, 2);
+    utilityButton1_ = AutoButton::create(this, QStringLiteral("UtilityButton1"), {2, 348, 43, 25}, {}, 1);
+    utilityButton2_ = AutoButton::create(this, QStringLiteral("UtilityButton2"), {46, 348, 43, 25}, {}, 2);
     utilityButton1_->Action = [this] { UtilityButton1_Action(); };
     utilityButton2_->Action = [this] { UtilityButton2_Action(); };
 }

@@ -53,7 +53,6 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    AutoButton* utilityButton(const QString& name, const QRect& geometry, int buttonType);
     bool writeFileList();
     void appendFile(const QString& path);
     QList<LinksFile::Link> links() const;
