@@ -115,8 +115,16 @@ bool Drawer::eventFilter(QObject* watched, QEvent* event)
             raise();
         break;
     case QEvent::Close:
-        // Closing with the parent runs the drawer's own close handler first.
-        close();
+        // Once the parent's close stands (its own handler may refuse it), the
+        // drawer closes with it, running its own close handler, before the
+        // parent goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (parent_ && !parent_->isVisible())
+                    close();
+            },
+            Qt::QueuedConnection);
         break;
     default:
         break;

@@ -87,8 +87,25 @@ TEST(Drawer, HidesShowsAndClosesWithItsParent)
     QApplication::processEvents();
     EXPECT_TRUE(drawer.isVisible());
 
-    EXPECT_EQ(drawer.closes, 0);
+    // A close the parent refuses leaves the drawer open.
+    class Refusing : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::Close)
+                return false;
+            event->ignore();
+            return true;
+        }
+    } refusing;
+    parent.window.installEventFilter(&refusing);
     parent.window.close();
+    QApplication::processEvents();
+    EXPECT_EQ(drawer.closes, 0);
+    EXPECT_TRUE(drawer.isVisible());
+    parent.window.removeEventFilter(&refusing);
+    parent.window.close();
+    QApplication::processEvents();
     EXPECT_EQ(drawer.closes, 1);
 }
 
