@@ -17,6 +17,8 @@
 #include "platform/MenuCommands.h"
 #include "platform/SingleInstance.h"
 #include "records/InfoWindow.h"
+#include "records/detailsWindow.h"
+#include "records/fileWindow.h"
 #include "records/logsWindow.h"
 #include "shell/AboutWindow.h"
 #include "shell/PrefsModule.h"
@@ -276,6 +278,10 @@ void App::saveOpenWindows()
     }
     if (logsWindow::hasInstance())
         logsWindow::instance().saveLogs();
+    if (detailsWindow::hasInstance())
+        detailsWindow::instance().saveDetails();
+    if (fileWindow::hasInstance())
+        fileWindow::instance().saveFileList();
     if (EditHeadings::hasInstance())
         EditHeadings::instance().SaveHeadings();
     if (PrefsWindow::hasInstance())

@@ -2,6 +2,7 @@
 #include "mainwindow/AutoButton.h"
 #include "records/detailsWindow.h"
 #include "records/fileWindow.h"
+#include "shell/App.h"
 
 #include "records/DrawerTesting.h"
 #include "support/DataFiles.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -285,4 +288,24 @@ TEST(DetailsDrawer, ClosingTheMainWindowSavesTheDrawers)
     testsupport::closeWindow(window);
     EXPECT_FALSE(Globals::gDetailsOpen);
     EXPECT_EQ(detailsBytes(march1), QByteArray("endofmeds\n\nran\n"));
+}
+
+// Quitting saves the open drawers before anything closes, so a day that
+// cannot be saved is asked about while the drawer still shows it.
+TEST(DetailsDrawer, QuittingSavesTheDrawersFirst)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    drawer.EditField1().setPlainText(QStringLiteral("soup"));
+    platform::FileFaults::failSaving(DayDetailsFile::filePath(march1), EACCES);
+    App::instance().quit();
+    ASSERT_EQ(testsupport::scripted().quitQuestions.size(), 1);
+    EXPECT_TRUE(testsupport::scripted().quitQuestions[0].contains(QStringLiteral("3%2F1%2F24")));
+    EXPECT_TRUE(Globals::gDetailsOpen);
+
+    platform::FileFaults::clear();
+    App::instance().quit();
+    EXPECT_FALSE(Globals::gDetailsOpen);
+    EXPECT_EQ(detailsBytes(march1), QByteArray("endofmeds\nsoup\n\n"));
 }
