@@ -1,18 +1,21 @@
 #include "core/DayDetailsFile.h"
 #include "mainwindow/AutoButton.h"
 #include "records/detailsWindow.h"
+#include "platform/MenuCommands.h"
 #include "records/fileWindow.h"
 #include "shell/App.h"
 
 #include "records/DrawerTesting.h"
 #include "support/DataFiles.h"
 #include "support/DayTableFixture.h"
+#include "support/PdfFiles.h"
 #include "support/Printers.h"
 #include "support/ScriptedInteraction.h"
 #include "support/WidgetTests.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
 
@@ -308,4 +311,20 @@ TEST(DetailsDrawer, QuittingSavesTheDrawersFirst)
     App::instance().quit();
     EXPECT_FALSE(Globals::gDetailsOpen);
     EXPECT_EQ(detailsBytes(march1), QByteArray("endofmeds\nsoup\n\n"));
+}
+
+// A report printed while the drawer is open has what was just typed in it.
+TEST(DetailsDrawer, AReportPrintedWhileItIsOpenHasWhatWasJustTyped)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    drawer.EditField1().setPlainText(QStringLiteral("Porridge with pears"));
+    Globals::gIncludeFood = true;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    testsupport::scripted().nextPrintFiles.push_back(pdf);
+    platform::menuCommands().dispatch(QStringLiteral("FilePrint"), &window);
+    EXPECT_TRUE(testsupport::pdfText(pdf).contains(QStringLiteral("Porridge with pears")));
+    EXPECT_TRUE(Globals::gDetailsOpen);
 }
