@@ -106,18 +106,20 @@ QStringList splitFields(QStringView line, int count)
 
 QString storedLine(const QStringList& texts)
 {
-    QStringList marked;
-    marked.reserve(texts.size());
+    QStringList stored;
+    stored.reserve(texts.size());
     for (const QString& text : texts)
-        marked << markLineBreaks(text);
-    return joinFields(marked);
+        stored << storedText(text);
+    return joinStoredTexts(stored, fieldSeparator);
 }
 
 QStringList textsOfStoredLine(QStringView line, int count)
 {
-    QStringList texts = splitFields(line, count);
-    for (QString& text : texts)
-        text = restoreLineBreaks(text);
+    const QList<QStringView> pieces = splitAtSeparators(line, fieldSeparator);
+    QStringList texts;
+    texts.reserve(count);
+    for (int k = 0; k < count; ++k)
+        texts << (k < pieces.size() ? textOfStoredField(pieces[k]) : QString());
     return texts;
 }
 

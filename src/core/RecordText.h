@@ -40,12 +40,9 @@ QString joinFields(const QStringList& texts);
 // those after the count ignored.
 QStringList splitFields(QStringView line, int count);
 
-// Texts as one record line: each with its line breaks marked, escaped and
-// joined with "@#@"; and the line's count texts back as the user sees them.
-// Every form of line break reads back as a line feed, and a "$%$" of the
-// text itself as a line break: the logs and the contacts, whose windows keep
-// the marker in their cells, are stored so. Texts that must come back exactly
-// go by storedText below.
+// Texts as one record line, each stored by the one rule below (storedText)
+// and joined with "@#@"; and the line's count texts back exactly as they
+// were. Lines written before the rule read as they did.
 QString storedLine(const QStringList& texts);
 QStringList textsOfStoredLine(QStringView line, int count);
 

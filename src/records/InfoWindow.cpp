@@ -48,6 +48,9 @@ void writeRecordFile(Files::RecordFile file, const platform::ListBox& list)
         QStringList cells;
         for (int column = 0; column < file.fieldCount; ++column)
             cells << list.cell(row, column);
+        // The list keeps an address's line breaks as markers; the file stores the text.
+        if (file.name == Files::contacts.name)
+            cells[kAddressColumn] = RecordText::restoreLineBreaks(cells[kAddressColumn]);
         rows.push_back(cells);
     }
     platform::DataFiles::save(Files::path(file), platform::linesText(Files::lines(rows)));

@@ -67,11 +67,7 @@ TEST(ContactsAndMedicationFiles, AnyTextComesBackInItsOwnField)
     };
     const QByteArray written = fileOf(contacts);
     EXPECT_EQ(written.count('\n'), 2);
-    std::vector<QStringList> expected = contacts;
-    // Every line break reads back as a line feed.
-    expected[0][4] = "1 Main\nSt";
-    expected[1][1] = "Tab\tand U+2028\nhere";
-    EXPECT_EQ(rowsOf(Files::contacts, written), expected);
+    EXPECT_EQ(rowsOf(Files::contacts, written), contacts);
 
     const std::vector<QStringList> medications{{"a@#@b", "@", "#"}, {"x\ny", "$", "%"}};
     EXPECT_EQ(rowsOf(Files::medications, fileOf(medications)), medications);

@@ -12,19 +12,19 @@ namespace {
 const QString paragraph = QString(QChar(QChar::ParagraphSeparator));
 } // namespace
 
-TEST(LogsFile, MultiLineTextsStayOnOneLineAndComeBackWithLineFeeds)
+TEST(LogsFile, MultiLineTextsStayOnOneLineAndComeBackAsTyped)
 {
     const LogsFile::LogTexts typed{QStringLiteral("walked\r\nswam"),
                                    QStringLiteral("soup\rbread") + paragraph + QStringLiteral("tea"),
                                    QStringLiteral("Monday\nfelt fine\n"), QStringLiteral("insulin")};
     ASSERT_TRUE(LogsFile::save(typed));
     EXPECT_EQ(dataFileBytesNamed(QStringLiteral("BKYLogData")),
-              QByteArray("walked$%$swam@#@soup$%$bread$%$tea@#@Monday$%$felt fine$%$@#@insulin\n"));
+              QByteArray("walked\xef\xb7\x90r$%$swam@#@soup\xef\xb7\x90rbread\xef\xb7\x90ptea@#@"
+                         "Monday$%$felt fine$%$@#@insulin\n"));
 
     LogsFile::LogTexts read;
     ASSERT_TRUE(LogsFile::load(read));
-    EXPECT_EQ(read, (LogsFile::LogTexts{QStringLiteral("walked\nswam"), QStringLiteral("soup\nbread\ntea"),
-                                        QStringLiteral("Monday\nfelt fine\n"), QStringLiteral("insulin")}));
+    EXPECT_EQ(read, typed);
 }
 
 TEST(LogsFile, SeparatorsInsideTextsDoNotShiftLaterFields)

@@ -96,3 +96,22 @@ TEST(RecordText, OrdinaryTextsAreStoredAsTheyStand)
     // Files of the former rules: every marker is a line feed.
     EXPECT_EQ(RecordText::textOfStoredField(u"one$%$two$%$"), QStringLiteral("one\ntwo\n"));
 }
+
+// The logs and contacts files' lines keep every text exactly too. The first
+// text is the one the fuzz target fuzz/fuzz_record_text found: "Cost 5$%"
+// and a line break came back as "Cost 5", a line break, "%$".
+TEST(RecordText, RecordLinesGiveBackEveryTextExactly)
+{
+    const QString texts[] = {u"Cost 5$%\n"_qs, u" \r:"_qs, u"$%$"_qs, u"\n%$"_qs, u"$%\r\n$%$\n"_qs, u"a@"_qs,
+                             u"#b"_qs, u"@#@"_qs, escape + u"$%$"_qs, QString(), u"plain 5.6"_qs};
+    for (const QString& text : texts) {
+        for (const QString& other : texts) {
+            const QStringList line{text, other, other, text};
+            EXPECT_EQ(RecordText::textsOfStoredLine(RecordText::storedLine(line), 4), line)
+                << RecordText::storedLine(line).toStdString();
+        }
+    }
+    // Lines written before the rule read as they did; missing fields are empty.
+    EXPECT_EQ(RecordText::textsOfStoredLine(u"a$%$b@#@c@\ufdd0#d@#@$%$", 4),
+              (QStringList{u"a\nb"_qs, u"c@#d"_qs, u"\n"_qs, QString()}));
+}

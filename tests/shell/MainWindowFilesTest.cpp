@@ -41,11 +41,12 @@ TEST(MainWindowLogs, MultiLineTextsStayOnOneLineAndComeBack)
     Window1::instance().saveLogs();
 
     EXPECT_EQ(dataFileBytesNamed(QStringLiteral("BKYLogData")),
-              QByteArray("walked$%$swam@#@soup$%$bread$%$tea@#@Monday$%$felt fine$%$@#@insulin\n"));
+              QByteArray("walked\xef\xb7\x90r$%$swam@#@soup\xef\xb7\x90rbread\xef\xb7\x90ptea@#@"
+                         "Monday$%$felt fine$%$@#@insulin\n"));
 
     Window1& window = reopenMainWindow();
-    EXPECT_EQ(Globals::gExercise, QStringLiteral("walked\nswam"));
-    EXPECT_EQ(Globals::gFood, QStringLiteral("soup\nbread\ntea"));
+    EXPECT_EQ(Globals::gExercise, QStringLiteral("walked\r\nswam"));
+    EXPECT_EQ(Globals::gFood, QStringLiteral("soup\rbread") + paragraph + QStringLiteral("tea"));
     EXPECT_EQ(Globals::gJournal, QStringLiteral("Monday\nfelt fine\n"));
     EXPECT_EQ(Globals::gMedication, QStringLiteral("insulin"));
     EXPECT_EQ(window.JournalFld().toPlainText(), QStringLiteral("Monday\nfelt fine\n"));
