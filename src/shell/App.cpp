@@ -6,6 +6,7 @@
 #include "core/DayDetailsFile.h"
 #include "core/DayTableFile.h"
 #include "core/HeadingsFile.h"
+#include "core/LinksFile.h"
 #include "core/LogsFile.h"
 #include "core/PreferencesFile.h"
 #include "exchange/exportWindow.h"
@@ -177,7 +178,7 @@ void App::finishInterruptedSaves()
     for (const QString& file : {DayTableFile::fileName(), LogsFile::fileName(),
                                 platform::Folders::dataFile(QStringLiteral("BKYWindowData")), HeadingsFile::fileName(),
                                 PreferencesFile::fileName(), Files::path(Files::contacts),
-                                Files::path(Files::medications)})
+                                Files::path(Files::medications), LinksFile::filePath()})
         platform::DataFiles::finishInterruptedSave(file);
     platform::DataFiles::finishInterruptedSavesIn(DayDetailsFile::detailsFolder());
 }
