@@ -4,24 +4,16 @@
 #include "mainwindow/Window1.h"
 
 #include "core/DayTableReport.h"
+#include "core/Globals.h"
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
-#include "core/Globals.h"
+#include "records/detailsWindow.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 
 #include <array>
-
-// The details drawer comes with the companion records; until it is built
-// there is no drawer to save.
-#if __has_include("records/detailsWindow.h")
-#include "records/detailsWindow.h"
-#define QUILLBOOK_HAS_DETAILS_DRAWER 1
-#else
-#define QUILLBOOK_HAS_DETAILS_DRAWER 0
-#endif
 
 namespace {
 
@@ -187,10 +179,8 @@ qint32 Window1::countLines2(const QString& text, qint32 width, QPainter& g)
 bool Window1::printReport(bool selectedOnly, bool toPdf)
 {
     // An open details drawer saves its day first, so the report reads it as shown.
-#if QUILLBOOK_HAS_DETAILS_DRAWER
     if (Globals::gDetailsOpen)
         detailsWindow::instance().saveDetails();
-#endif
     const Variant variant = selectedOnly ? Variant::PrintSelected : Variant::PrintAll;
     if (variant == Variant::PrintAll && !Globals::ps)
         Globals::ps = platform::PageSetup();
