@@ -112,11 +112,22 @@ std::array<QStringView, kFields> rawFields(QStringView line)
     return fields;
 }
 
-// Counted by the library's fast search for one character.
-int lineFeeds(QStringView text)
+// Line feeds found by the library's fast search for one character; only
+// those that end a line holding something count, since blank lines make no
+// row (a file of blank lines must not ask for room for millions of rows).
+int rowsAtMost(QStringView text)
 {
+    const auto isLineEnd = [](QChar c) { return c == u'\n' || c == u'\r'; };
     int count = 0;
-    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1)) {
+        qsizetype before = at - 1;
+        if (before >= 0 && text[before] == u'\r')
+            --before;
+        if (before >= 0 && !isLineEnd(text[before]))
+            ++count;
+    }
+    // The last line may end without a line feed.
+    if (!text.isEmpty() && !isLineEnd(text.back()))
         ++count;
     return count;
 }

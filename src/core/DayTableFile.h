@@ -42,7 +42,7 @@ void appendLine(QString& text, std::span<const QStringView> cells);
 std::array<QStringView, kFields> rawFields(QStringView line);
 
 // How many rows the text may hold at most, so a reader can make room at once.
-int lineFeeds(QStringView text);
+int rowsAtMost(QStringView text);
 
 // The rows of the day table text, each as its eleven stored fields: the lines
 // the line reader gives (ended by LF, CR LF or CR; empty ones skipped), each

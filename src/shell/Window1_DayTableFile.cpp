@@ -19,7 +19,7 @@ void Window1::getData()
 {
     const int rowsBefore = listBox1_->rowCount();
     const auto reading = platform::DataFiles::load(DayTableFile::fileName(), [this](QString text) {
-        listBox1_->reserveRows(listBox1_->rowCount() + DayTableFile::lineFeeds(text) + 1);
+        listBox1_->reserveRows(listBox1_->rowCount() + DayTableFile::rowsAtMost(text));
         DayTableFile::readRows(text, [this](DayTableFile::RowCells cells) {
             listBox1_->addRows(cells, DayTableFile::kFields);
         });

@@ -126,6 +126,32 @@ TEST(DayTableFile, NoRowsMakeAnEmptyTextAndAnEmptyTextNoRows)
     EXPECT_EQ(batches, 0);
 }
 
+// The room a reader makes before reading: never less than the rows that
+// come (lines ended by LF or CR LF), and blank lines ask for none, so a file
+// of millions of blank lines loads like an empty one.
+TEST(DayTableFile, RoomIsMadeForTheLinesThatHoldSomething)
+{
+    const QString row = QStringLiteral("12/1/26@#@5@#@@#@@#@@#@@#@@#@@#@5@#@80@#@000000000000");
+    const QString blankLines(1000000, u'\n');
+    const struct {
+        QString text;
+        int room;
+    } cases[] = {
+        {QString(), 0},
+        {row, 1},
+        {row + u'\n', 1},
+        {row + u'\n' + row, 2},
+        {row + QStringLiteral("\r\n") + row + QStringLiteral("\r\n"), 2},
+        {QStringLiteral("\r\n\r\n\n\n"), 0},
+        {blankLines + row + blankLines + row + blankLines, 2},
+        {blankLines.repeated(2).replace(u'\n', QStringLiteral("\r\n")), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DayTableFile::rowsAtMost(c.text), c.room) << c.text.left(80).toStdString();
+        EXPECT_EQ(rowsOf(c.text).size(), c.room) << c.text.left(80).toStdString();
+    }
+}
+
 // Rows are handed over a few thousand at a time; cells that had to be
 // decoded must live until their batch is taken, on either side of a batch's end.
 TEST(DayTableFile, LongFilesComeInBatchesWithEveryCellWhole)
