@@ -244,6 +244,11 @@ void GrafThingWindow::PushButton2_Action()
     close();
 }
 
+QString GrafThingWindow::caption(int box) const
+{
+    return checkBox_[size_t(box)]->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 void GrafThingWindow::getheadings()
 {
     const std::optional<QStringList> lines = HeadingsFile::read();
@@ -257,7 +262,7 @@ void GrafThingWindow::getheadings()
         QString caption = lines->at(headingLine - 1);
         if (mealLine > 0)
             caption += u' ' + lines->at(mealLine - 1);
-        checkBox_[size_t(box)]->setText(caption);
+        checkBox_[size_t(box)]->setText(caption.replace(u'&', QStringLiteral("&&")));
     };
     checkBox_[13]->setText(QStringLiteral("Daily Averages"));
     relabel(12, 5, 1);

@@ -38,6 +38,9 @@ public:
     QGroupBox& GroupBox3() { return *groupBox3_; }
     // CheckBox13 to CheckBox6: the period boxes from "Daily Averages" down.
     QCheckBox& CheckBox(int number) { return *checkBox_[size_t(number)]; }
+    // A box's caption as the user wrote it: an "&" in a heading is shown, not
+    // taken for a shortcut mark.
+    QString caption(int box) const;
     QCheckBox& CheckBox13() { return CheckBox(13); }
     QCheckBox& CheckBox12() { return CheckBox(12); }
     QCheckBox& CheckBox11() { return CheckBox(11); }

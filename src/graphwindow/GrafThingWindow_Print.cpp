@@ -73,7 +73,7 @@ void GrafThingWindow::drawLegend(QPainter& page) const
         font.setBold(entry == 0);
         page.setFont(font);
         page.setPen(seriesColor(int(entry) + 1));
-        page.drawText(QPoint(line.x, line.y), QString::fromLatin1(line.prefix) + checkBox_[size_t(line.box)]->text());
+        page.drawText(QPoint(line.x, line.y), QString::fromLatin1(line.prefix) + caption(line.box));
     }
 }
 

@@ -352,6 +352,10 @@ TEST_F(GraphWindowTest, CaptionsComeFromTheHeadingsFile)
         {"short file", "Morning\nNoon\nEvening\nMass\nPre\nPost\n",
          {"Daily Averages", "Pre Morning", "Post Morning", "Before Lunch", "After Lunch", "Before Supper",
           "After Supper", "Bedtime"}},
+        // An "&" is the user's own character, not a shortcut mark.
+        {"ampersand", "B&L\nLunch\nSupper\nWeight\nPre\nPost & more\nPre\nPost\nPre\nPost\nR&R\nMean\nMass\n",
+         {"Daily Averages", "Pre B&L", "Post & more B&L", "Pre Lunch", "Post Lunch", "Pre Supper", "Post Supper",
+          "R&R"}},
     };
     for (const Case& c : cases) {
         QFile::remove(HeadingsFile::fileName());
@@ -359,6 +363,8 @@ TEST_F(GraphWindowTest, CaptionsComeFromTheHeadingsFile)
             testsupport::writeDataFile(QStringLiteral("QBKHeadings"), c.file);
         GrafThingWindow& graph = openGraph();
         EXPECT_EQ(captions(graph), c.captions) << c.name;
+        for (int box : GrafThingWindow::kPeriodBoxes)
+            EXPECT_TRUE(graph.CheckBox(box).shortcut().isEmpty()) << c.name << " " << box;
         EXPECT_EQ(checkedBoxes(graph), (std::vector<int>{13})) << c.name;
         testsupport::closeWindow(graph);
     }

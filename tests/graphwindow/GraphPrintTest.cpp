@@ -84,14 +84,14 @@ TEST_F(GraphPrint, PrintButtonPrintsTheChartAndTheLegendOnOnePage)
 TEST_F(GraphPrint, LegendTakesTheCaptionsAsTheyRead)
 {
     testsupport::writeDataFile(QStringLiteral("QBKHeadings"),
-                               "Morning\nNoon\nEvening\nMass\nPre\nPost\nPre\nPost\nPre\nPost\nNight\nMean\nMass\n");
+                               "Morning\nNoon\nEvening\nMass\nPre\nPost\nPre\nPost\nPre\nPost\nR&R\nMean\nMass\n");
     addDays(month());
     GrafThingWindow& graph = openGraph();
     const QString file = pdf(QStringLiteral("relabelled.pdf"));
     answerDialogs(file);
     click(graph.Canvas2());
     const QString text = simplified(file);
-    for (const char* entry : {"-- Daily Averages", "-- Pre Morning", "-- Post Evening", "-- Night"})
+    for (const char* entry : {"-- Daily Averages", "-- Pre Morning", "-- Post Evening", "-- R&R"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(entry))) << entry;
     EXPECT_FALSE(text.contains(QStringLiteral("Bedtime")));
 }

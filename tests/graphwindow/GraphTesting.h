@@ -111,7 +111,7 @@ protected:
     {
         QStringList texts;
         for (int box : GrafThingWindow::kPeriodBoxes)
-            texts << graph.CheckBox(box).text();
+            texts << graph.caption(box);
         return texts;
     }
     static std::vector<int> checkedBoxes(GrafThingWindow& graph)
