@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Start-up to a mapped main window, side by side: Quillbook opening a day
+# table of 3,650 days against an empty Qt main window built the same way
+# (build/bench/empty_main_window). Both start under Xvfb on a display of
+# their own, in interleaved runs, each from a fresh copy of the same home;
+# a probe times each start from just before it to the map of its window.
+# Prints the median of each, the difference and the ratio. Run by hand:
+#   bench/startup.sh [runs] [display]      (defaults: 21 runs, display :97)
+# with the build in build/ (BUILD=... to use another).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$top/build}
+runs=${1:-21}
+display=${2:-:97}
+# The program waits this long, hidden, before it shows its window.
+hidden_start=50
+
+quillbook=$build/Quillbook/Contents/bin/Quillbook
+empty=$build/bench/empty_main_window
+probe=$build/bench/startup_probe
+for program in "$quillbook" "$empty" "$probe"; do
+    [[ -x $program ]] || { echo "missing $program: build first" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/quillbook-startup-XXXXXX)
+xvfb=
+bus=
+cleanup() {
+    [[ -n $bus ]] && kill "$bus" 2>/dev/null
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A home with 3,650 days: one a day from 1 January 2016, most readings
+# taken, now and then a weight; each line as the program writes it.
+template=$work/home
+mkdir -p "$template/.local/share/Quillbook" "$template/.config"
+awk 'BEGIN {
+    srand(20261212)
+    y = 2016; m = 1; d = 1
+    split("31 28 31 30 31 30 31 31 30 31 30 31", length_of)
+    days = 735963   # 2016-01-01, days after 0001-01-01
+    for (row = 0; row < 3650; ++row) {
+        line = sprintf("%d/%d/%02d", m, d, y % 100)
+        sum = 0; count = 0
+        for (c = 1; c <= 7; ++c) {
+            if (rand() < 0.8) {
+                r = sprintf("%.1f", 3 + rand() * 13); sum += r; ++count
+            } else r = ""
+            line = line "@#@" r
+        }
+        average = count ? sprintf("%.1f", sum / count) : ""
+        weight = rand() < 0.3 ? sprintf("%.1f", 70 + rand() * 10) : ""
+        print line "@#@" average "@#@" weight "@#@" sprintf("%012.0f", days * 86400)
+        ++days
+        leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0
+        if (++d > length_of[m] + (m == 2 && leap)) { d = 1; if (++m > 12) { m = 1; ++y } }
+    }
+}' >"$template/.local/share/Quillbook/QBKData"
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+# A display already taken would make Xvfb give up at once.
+sleep 0.5
+kill -0 "$xvfb" 2>/dev/null || { xvfb=; echo "Xvfb could not start on $display" >&2; exit 1; }
+# A session bus, as a desktop has one; without it each program would launch
+# one of its own. Where there is none to start, neither program gets one.
+bus_address=disabled:
+if command -v dbus-daemon >/dev/null; then
+    read -r bus_address bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+fi
+
+# One start: a fresh copy of the home, the same environment for both
+# programs; the caches (fonts) stay from start to start, as a user's do.
+mkdir -p "$work/cache"
+start() {
+    local title=$1 program=$2 home=$work/run
+    rm -rf "$home"
+    cp -a "$template" "$home"
+    mkdir -m 700 "$home/runtime"
+    env -i PATH="$PATH" DISPLAY="$display" QT_QPA_PLATFORM=xcb HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+        XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$work/cache" \
+        DBUS_SESSION_BUS_ADDRESS="$bus_address" LANG=C.UTF-8 TZ=UTC \
+        "$probe" "$title" "$program"
+}
+
+median() {
+    sort -n | awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+}
+
+# The first start of each fills the caches and is not counted.
+start Quillbook "$quillbook" >/dev/null
+start "Empty main window" "$empty" >/dev/null
+: >"$work/quillbook.ms"
+: >"$work/empty.ms"
+for ((run = 0; run < runs; ++run)); do
+    # Alternate which goes first, so neither always follows the other.
+    if ((run % 2 == 0)); then
+        start Quillbook "$quillbook" >>"$work/quillbook.ms"
+        start "Empty main window" "$empty" >>"$work/empty.ms"
+    else
+        start "Empty main window" "$empty" >>"$work/empty.ms"
+        start Quillbook "$quillbook" >>"$work/quillbook.ms"
+    fi
+done
+
+q=$(median <"$work/quillbook.ms")
+e=$(median <"$work/empty.ms")
+awk -v q="$q" -v e="$e" -v n="$runs" -v hidden="$hidden_start" 'BEGIN {
+    printf "start to a mapped main window, medians of %d interleaved runs\n", n
+    printf "  Quillbook, 3,650 days   %7.1f ms\n", q
+    printf "  empty Qt main window    %7.1f ms\n", e
+    printf "  difference              %7.1f ms (of it %d ms hidden start)\n", q - e, hidden
+    printf "  ratio                   %7.2f\n", q / e
+    printf "  within empty + %d + 30 ms: %s\n", hidden, q <= e + hidden + 30 ? "yes" : "no"
+}'
