@@ -1,10 +1,15 @@
-// The day table at 3,650 and 100,000 rows: loading "QBKData" into the table
-// (averages and keys included), saving it, one keystroke, one selection
-// change (also with the day details drawer open, which saves the day it
-// showed and loads the next) and a header sort, beside three floors measured
-// in the same run: reading the file and splitting it into lines and fields,
-// summing nine columns of 100,000 doubles, and writing and reading back one
-// day's details file. Run by hand: build/bench/bench_daytable.
+// The day table at 1,000, 3,650, 100,000 and 1,000,000 rows: loading
+// "QBKData" into the table (averages and keys included), the memory the
+// loaded table holds, saving it, a keystroke on the first, middle and last
+// row, a selection change (also with the day details drawer open, which
+// saves the day it showed and loads the next), a header sort on a reading and on the date, and
+// removing every fifth row. Beside them, floors measured in the same run
+// that do the same essential work plainly: reading the file and splitting it
+// into lines and fields, writing the saved bytes with a plain file write and
+// through QSaveFile (which flushes them to disk), summing nine columns,
+// sorting the rows' keys and moving their cells, and closing the gaps of the
+// removed rows, and writing and reading back one day's details file. Compare each figure with its floor, not across runs. Run by
+// hand: build/bench/bench_daytable (--benchmark_repetitions=5 for medians).
 #include "BenchProgram.h"
 
 #include "core/Averages.h"
@@ -21,14 +26,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelection>
+#include <QSaveFile>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace {
+
+using namespace DayTableColumns;
 
 QString dayTablePath()
 {
@@ -36,7 +47,8 @@ QString dayTablePath()
 }
 
 // A plausible logbook: one day after another, most readings taken, a few
-// left empty, now and then a weight.
+// left empty, now and then a weight. The dates carry four-digit years, so
+// that even a million days are a million different dates.
 void writeDayTable(int rows)
 {
     std::mt19937 random(20261212);
@@ -44,12 +56,13 @@ void writeDayTable(int rows)
     std::uniform_int_distribution<int> percent(0, 99);
     QStringList lines;
     lines.reserve(rows);
-    const QDate first(1990, 1, 1);
+    const QDate first(1000, 1, 1);
+    const QString shortForm = QStringLiteral("M/d/yyyy");
     for (int row = 0; row < rows; ++row) {
         const QDate day = first.addDays(row);
-        QStringList fields{platform::shortDate(day)};
+        QStringList fields{day.toString(shortForm)};
         std::vector<double> readings;
-        for (int column = DayTableColumns::kFirstReading; column <= DayTableColumns::kLastReading; ++column) {
+        for (int column = kFirstReading; column <= kLastReading; ++column) {
             fields << (percent(random) < 80 ? QString::number(glucose(random), 'f', 1) : QString());
             readings.push_back(fields.back().toDouble());
         }
@@ -69,13 +82,41 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// The rows of the day table file now in the table; -1 when the table no
+// longer comes from the file as written.
+int loadedRows = -1;
+
+// A main window built anew, its table empty.
+Window1& freshWindow()
+{
+    if (Window1::hasInstance())
+        delete &Window1::instance();
+    loadedRows = -1;
+    QFile::remove(dayTablePath());
+    Window1& window = Window1::instance();
+    window.show();
+    return window;
+}
+
+// The main window with a table of this many rows, loaded from the file.
+Window1& loadedWindow(int rows)
+{
+    Window1& window = Window1::hasInstance() ? Window1::instance() : freshWindow();
+    if (loadedRows != rows) {
+        writeDayTable(rows);
+        window.ListBox1().deleteAllRows();
+        window.getData();
+        loadedRows = rows;
+    }
+    return window;
+}
+
 // What the loaded table holds on the heap, measured on a list that has held
-// nothing before.
+// nothing before, in a window built for this repetition.
 void LoadedTableMemory(benchmark::State& state)
 {
+    Window1& window = freshWindow();
     writeDayTable(int(state.range(0)));
-    Window1& window = Window1::instance();
-    window.ListBox1().deleteAllRows();
     malloc_trim(0);
     size_t tableBytes = 0;
     for (auto _ : state) {
@@ -87,25 +128,13 @@ void LoadedTableMemory(benchmark::State& state)
     state.counters["fileMB"] = fileBytes / 1e6;
     state.counters["tableMB"] = double(tableBytes) / 1e6;
     state.counters["memoryPerFile"] = double(tableBytes) / fileBytes;
-    window.ListBox1().deleteAllRows();
-}
-
-Window1& loadedWindow(int rows)
-{
-    static int loadedRows = -1;
-    Window1& window = Window1::instance();
-    if (loadedRows != rows) {
-        writeDayTable(rows);
-        window.ListBox1().deleteAllRows();
-        window.getData();
-        loadedRows = rows;
-    }
-    return window;
+    freshWindow();
 }
 
 void FloorReadAndSplit(benchmark::State& state)
 {
     writeDayTable(int(state.range(0)));
+    loadedRows = -1;
     for (auto _ : state) {
         QFile file(dayTablePath());
         file.open(QIODevice::ReadOnly);
@@ -116,6 +145,58 @@ void FloorReadAndSplit(benchmark::State& state)
                 fields += field.size() >= 0;
         benchmark::DoNotOptimize(fields);
     }
+}
+
+void Load(benchmark::State& state)
+{
+    Window1& window = loadedWindow(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.ListBox1().deleteAllRows();
+        state.ResumeTiming();
+        window.getData();
+    }
+}
+
+void Save(benchmark::State& state)
+{
+    Window1& window = loadedWindow(int(state.range(0)));
+    for (auto _ : state)
+        window.saveData();
+}
+
+// The bytes a save of the loaded table writes.
+QByteArray savedBytes(int rows)
+{
+    loadedWindow(rows).saveData();
+    QFile file(dayTablePath());
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void FloorWriteFile(benchmark::State& state)
+{
+    const QByteArray bytes = savedBytes(int(state.range(0)));
+    const QString path = dayTablePath() + QStringLiteral(" floor");
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    }
+    QFile::remove(path);
+}
+
+void FloorSaveFile(benchmark::State& state)
+{
+    const QByteArray bytes = savedBytes(int(state.range(0)));
+    const QString path = dayTablePath() + QStringLiteral(" floor");
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
+    QFile::remove(path);
 }
 
 void FloorSumNineColumns(benchmark::State& state)
@@ -136,44 +217,28 @@ void FloorSumNineColumns(benchmark::State& state)
     }
 }
 
-void Load(benchmark::State& state)
-{
-    writeDayTable(int(state.range(0)));
-    Window1& window = Window1::instance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.ListBox1().deleteAllRows();
-        state.ResumeTiming();
-        window.getData();
-    }
-    window.ListBox1().deleteAllRows();
-}
-
-void Save(benchmark::State& state)
-{
-    Window1& window = loadedWindow(int(state.range(0)));
-    for (auto _ : state)
-        window.saveData();
-}
-
-// One character typed into column 1 of a row: the list takes the text, then
-// the handler brings the averages and the keys up to date.
-void Keystroke(benchmark::State& state, bool lastRow)
+// One character typed into column 1 of a row, which changes the reading
+// and the row's Average: the list takes the text, then the handler brings
+// the averages row and the keys up to date.
+void Keystroke(benchmark::State& state, double where)
 {
     Window1& window = loadedWindow(int(state.range(0)));
     platform::ListBox& list = window.ListBox1();
-    const int row = lastRow ? list.rowCount() - 1 : 0;
+    const int row = int(where * (list.rowCount() - 1));
     list.setListIndex(row);
-    bool longer = false;
+    bool higher = false;
     for (auto _ : state) {
-        longer = !longer;
-        list.setCell(row, DayTableColumns::kFirstReading, longer ? QStringLiteral("12.") : QStringLiteral("12"));
-        window.ListBox1_CellTextChange(row, DayTableColumns::kFirstReading);
+        higher = !higher;
+        list.setCell(row, kFirstReading, higher ? QStringLiteral("13") : QStringLiteral("12"));
+        window.ListBox1_CellTextChange(row, kFirstReading);
     }
+    // Leaves the file's table behind for the next benchmark.
+    loadedRows = -1;
 }
 
-void KeystrokeLastRow(benchmark::State& state) { Keystroke(state, true); }
-void KeystrokeFirstRow(benchmark::State& state) { Keystroke(state, false); }
+void KeystrokeFirstRow(benchmark::State& state) { Keystroke(state, 0.0); }
+void KeystrokeMiddleRow(benchmark::State& state) { Keystroke(state, 0.5); }
+void KeystrokeLastRow(benchmark::State& state) { Keystroke(state, 1.0); }
 
 void SelectionChange(benchmark::State& state)
 {
@@ -224,26 +289,125 @@ void FloorWriteAndReadDetailsFile(benchmark::State& state)
     }
 }
 
-void HeaderSort(benchmark::State& state)
+// A header press on one column, the rows standing in the order of another:
+// the dates in the order of a reading, the readings in the order of the dates.
+void HeaderSort(benchmark::State& state, int column, int orderBefore)
 {
     Window1& window = loadedWindow(int(state.range(0)));
-    for (auto _ : state)
-        window.ListBox1_HeaderPressed(DayTableColumns::kFirstReading);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.ListBox1_HeaderPressed(orderBefore);
+        state.ResumeTiming();
+        window.ListBox1_HeaderPressed(column);
+    }
+    loadedRows = -1;
+}
+
+void HeaderSortReading(benchmark::State& state) { HeaderSort(state, kFirstReading, kDate); }
+void HeaderSortDate(benchmark::State& state) { HeaderSort(state, kDate, kFirstReading); }
+
+// Sorting a key per row and moving every row's cells into the new order.
+void FloorSortKeys(benchmark::State& state)
+{
+    const size_t rows = size_t(state.range(0));
+    std::mt19937_64 random(11);
+    std::vector<std::pair<quint64, quint32>> keys(rows);
+    std::vector<quint32> cells(rows * kCount);
+    std::iota(cells.begin(), cells.end(), 0u);
+    std::vector<quint32> moved(cells.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t row = 0; row < rows; ++row)
+            keys[row] = {random(), quint32(row)};
+        state.ResumeTiming();
+        std::sort(keys.begin(), keys.end());
+        for (size_t row = 0; row < rows; ++row)
+            std::copy_n(cells.begin() + std::ptrdiff_t(size_t(keys[row].second) * kCount), kCount,
+                        moved.begin() + std::ptrdiff_t(row * kCount));
+        benchmark::DoNotOptimize(moved.data());
+    }
+}
+
+// "-" with every fifth row selected.
+void RemoveScatteredRows(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Window1& window = loadedWindow(rows);
+    platform::ListBox& list = window.ListBox1();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (list.rowCount() != rows) {
+            list.deleteAllRows();
+            window.getData();
+        }
+        QItemSelection selection;
+        for (int row = 0; row < rows; row += 5)
+            selection.select(list.model()->index(row, 0), list.model()->index(row, list.columnCount() - 1));
+        list.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        state.ResumeTiming();
+        window.BevelButton2_Action();
+    }
+    list.deleteAllRows();
+    window.getData();
+}
+
+// Closing the gaps of every fifth row in the cells and the kept numbers.
+void FloorRemoveScattered(benchmark::State& state)
+{
+    const size_t rows = size_t(state.range(0));
+    std::vector<quint32> cells(rows * kCount, 1);
+    std::vector<double> numbers(rows * 9, 1.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        cells.assign(rows * kCount, 1);
+        numbers.assign(rows * 9, 1.0);
+        state.ResumeTiming();
+        size_t keptCells = 0;
+        size_t keptNumbers = 0;
+        for (size_t row = 0; row < rows; ++row) {
+            if (row % 5 == 0)
+                continue;
+            std::copy_n(cells.begin() + std::ptrdiff_t(row * kCount), kCount, cells.begin() + std::ptrdiff_t(keptCells));
+            std::copy_n(numbers.begin() + std::ptrdiff_t(row * 9), 9, numbers.begin() + std::ptrdiff_t(keptNumbers));
+            keptCells += kCount;
+            keptNumbers += 9;
+        }
+        cells.resize(keptCells);
+        numbers.resize(keptNumbers);
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+void AllSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int rows : {1000, 3650, 100000, 1000000})
+        benchmark->Arg(rows);
 }
 
 } // namespace
 
-BENCHMARK(LoadedTableMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(FloorReadAndSplit)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FloorSumNineColumns)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(KeystrokeLastRow)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(KeystrokeFirstRow)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SelectionChange)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadedTableMemory)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorReadAndSplit)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorWriteFile)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorSaveFile)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorSumNineColumns)->Apply(AllSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeFirstRow)->Apply(AllSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeMiddleRow)->Apply(AllSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeLastRow)->Apply(AllSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionChange)->Apply(AllSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloorWriteAndReadDetailsFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionChangeDetailsOpen)->Arg(3650)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(HeaderSort)->Arg(3650)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorSortKeys)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaderSortReading)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaderSortDate)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorRemoveScattered)->Apply(AllSizes)->Unit(benchmark::kMillisecond);
+// Each removal needs the table loaded again beforehand, untimed: few rounds.
+BENCHMARK(RemoveScatteredRows)->Arg(1000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveScatteredRows)->Arg(3650)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveScatteredRows)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveScatteredRows)->Arg(1000000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
