@@ -12,6 +12,36 @@
 
 using namespace DayTableColumns;
 
+namespace {
+
+struct ColumnAverage {
+    QString text;
+    // The column had a positive value.
+    bool hasValue;
+};
+
+ColumnAverage averageOverRows(const platform::ListBox& list, int column, const std::vector<int>& rows,
+                              QStringView mask)
+{
+    const platform::ColumnNumbers::Total total = list.positiveTotal(column, rows);
+    return {Averages::columnAverageText(total.sum, total.count, mask), total.count > 0};
+}
+
+// The list's bounds on the column's sum settle the text, unless the mean
+// lies a hair from where it rounds the other way: then the sum in row order
+// decides, as it always has. So a change high up a long table costs no sum
+// over every row below it.
+ColumnAverage averageOverAllRows(const platform::ListBox& list, int column, QStringView mask)
+{
+    const platform::ColumnNumbers::TotalBounds bounds = list.positiveTotalBounds(column);
+    if (std::optional<QString> text = Averages::columnAverageTextWithin(bounds.low, bounds.high, bounds.count, mask))
+        return {std::move(*text), bounds.count > 0};
+    const platform::ColumnNumbers::Total total = list.positiveTotal(column);
+    return {Averages::columnAverageText(total.sum, total.count, mask), total.count > 0};
+}
+
+} // namespace
+
 void Window1::doAverages()
 {
     doRowAverages();
@@ -69,16 +99,15 @@ QLabel& Window1::averageLabel(int column)
 void Window1::showColumnAverages(const std::vector<int>* rows)
 {
     for (int column = kFirstReading; column <= kWeight; ++column) {
-        const platform::ColumnNumbers::Total total
-            = rows ? listBox1_->positiveTotal(column, *rows) : listBox1_->positiveTotal(column);
-        const QString text = Averages::columnAverageText(total.sum, total.count,
-                                                         column == kWeight ? u"###.#" : u"##.#");
-        averageLabel(column).setText(text);
+        const QStringView mask = column == kWeight ? u"###.#" : u"##.#";
+        const ColumnAverage average
+            = rows ? averageOverRows(*listBox1_, column, *rows, mask) : averageOverAllRows(*listBox1_, column, mask);
+        averageLabel(column).setText(average.text);
         if (column > kAverage)
             continue;
         // The light goes by the text shown, not by the exact mean.
         platform::Canvas& light = Canvas(column + 3);
-        light.setBackdrop(total.sum > 0 ? getLight(platform::numberOf(text)) : nullptr);
+        light.setBackdrop(average.hasValue ? getLight(platform::numberOf(average.text)) : nullptr);
     }
 }
 

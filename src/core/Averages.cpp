@@ -60,4 +60,14 @@ QString columnAverageText(double sum, int count, QStringView mask)
     return text;
 }
 
+std::optional<QString> columnAverageTextWithin(double low, double high, int count, QStringView mask)
+{
+    // The mean of a sum rounds to its text without ever going back as the
+    // sum grows, so a text that both ends give is the text of every sum between.
+    QString text = columnAverageText(low, count, mask);
+    if (text != columnAverageText(high, count, mask))
+        return std::nullopt;
+    return text;
+}
+
 } // namespace Averages

@@ -21,5 +21,8 @@ QString rowAverageText(double average);
 // for the weight), "0" appended to a text ending in "."; "00.0" when the
 // column had no positive value.
 QString columnAverageText(double sum, int count, QStringView mask);
+// The same text for a sum known only to lie between low and high: the text
+// every sum between them gives, or nothing when they give different texts.
+std::optional<QString> columnAverageTextWithin(double low, double high, int count, QStringView mask);
 
 } // namespace Averages

@@ -279,6 +279,11 @@ ColumnNumbers::Total ListBox::positiveTotal(int column) const
     return model_->numbers().positiveTotal(column);
 }
 
+ColumnNumbers::TotalBounds ListBox::positiveTotalBounds(int column) const
+{
+    return model_->numbers().positiveTotalBounds(column);
+}
+
 ColumnNumbers::Total ListBox::positiveTotal(int column, const std::vector<int>& rows) const
 {
     return model_->numbers().positiveTotal(column, rows);

@@ -124,6 +124,8 @@ public:
     // the order of the rows.
     void keepColumnNumbers(const std::vector<int>& columns);
     ColumnNumbers::Total positiveTotal(int column) const;
+    // Bounds on positiveTotal(column).sum, cheap whichever rows changed.
+    ColumnNumbers::TotalBounds positiveTotalBounds(int column) const;
     // Over these rows only, given in ascending order.
     ColumnNumbers::Total positiveTotal(int column, const std::vector<int>& rows) const;
 

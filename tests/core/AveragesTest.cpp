@@ -63,6 +63,18 @@ TEST(Averages, ColumnAverageTexts)
     EXPECT_EQ(Averages::columnAverageText(0, 0, u"###.#"), QStringLiteral("00.0"));
 }
 
+// A sum known only within bounds gives its text when both bounds give it,
+// and nothing when the bounds straddle a change of text: 10.3 / 2 lies on
+// the edge between 5.1 and 5.2.
+TEST(Averages, ColumnAverageTextWithinBounds)
+{
+    EXPECT_EQ(Averages::columnAverageTextWithin(12.999999, 13.000001, 2, u"##.#"), QStringLiteral("6.5"));
+    EXPECT_EQ(Averages::columnAverageTextWithin(0, 0, 0, u"##.#"), QStringLiteral("00.0"));
+    EXPECT_EQ(Averages::columnAverageTextWithin(161.2, 161.26, 2, u"###.#"), QStringLiteral("80.6"));
+    EXPECT_EQ(Averages::columnAverageTextWithin(10.3 - 1e-12, 10.3 + 1e-12, 2, u"##.#"), std::nullopt);
+    EXPECT_EQ(Averages::columnAverageTextWithin(12.8, 13.2, 2, u"##.#"), std::nullopt);
+}
+
 TEST(IndicatorBands, FirstPassingBandUnderTheDefaults)
 {
     const Thresholds defaults;

@@ -194,3 +194,50 @@ TEST(DayTablePasses, EveryCellAndLabelAsAfterFullPasses)
             return;
     }
 }
+
+// Where a column's mean lies exactly between two texts (7.65 between 7.6 and
+// 7.7), the last bit of its sum decides, and the sum in row order is what
+// the averages row has always shown; a sum taken in any other order may fall
+// on the other side. Tables of 1,200 readings in pairs that make 15.3, so
+// their exact mean is 7.65, show the text of the sum in row order once
+// loaded and again after two keystrokes that keep the mean.
+TEST(DayTablePasses, ColumnAverageOnARoundingEdgeAsTheSumInRowOrder)
+{
+    const int rows = 1200;
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> tenths(30, 123);
+    const auto sumInRowOrder = [](const std::vector<int>& readings) {
+        double sum = 0;
+        for (const int reading : readings)
+            sum += reading / 10.0;
+        return sum;
+    };
+    for (int table = 0; table < 8; ++table) {
+        // Pairs that make 15.3 each, shuffled.
+        std::vector<int> readings;
+        for (int pair = 0; pair < rows / 2; ++pair) {
+            readings.push_back(tenths(random));
+            readings.push_back(153 - readings.back());
+        }
+        std::shuffle(readings.begin(), readings.end(), random);
+        QStringList lines;
+        for (const int reading : readings)
+            lines << testsupport::fileLine(QStringLiteral("1/2/26"), {QString::number(reading / 10.0)});
+        testsupport::writeDayTableFile(lines);
+        Window1& window = testsupport::openMainWindow();
+        const std::string when = "table " + std::to_string(table);
+        ASSERT_EQ(window.StaticText1().text(), Averages::columnAverageText(sumInRowOrder(readings), rows, u"##.#"))
+            << when;
+        platform::ListBox& list = window.ListBox1();
+        readings[0] += 1;
+        readings[1] -= 1;
+        for (const int row : {0, 1}) {
+            list.setCell(row, 1, QString::number(readings[size_t(row)] / 10.0));
+            window.ListBox1_CellTextChange(row, 1);
+        }
+        ASSERT_EQ(window.StaticText1().text(), Averages::columnAverageText(sumInRowOrder(readings), rows, u"##.#"))
+            << when << " after typing";
+        // The next table opens in a window of its own, without a close handler's saving.
+        delete &window;
+    }
+}

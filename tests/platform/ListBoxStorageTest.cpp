@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
+#include <span>
 
 using platform::ColumnNumbers;
 using platform::InternedTexts;
@@ -196,9 +199,57 @@ TEST(ColumnNumbers, TotalsEqualAPlainLoopInRowOrder)
             numbers.reorder(order);
         }
         const ColumnNumbers::Total expected = plainTotal();
+        // The bounds first, while the total in row order is not yet taken.
+        const ColumnNumbers::TotalBounds bounds = numbers.positiveTotalBounds(1);
+        ASSERT_LE(bounds.low, expected.sum) << "step " << step;
+        ASSERT_GE(bounds.high, expected.sum) << "step " << step;
+        ASSERT_LE(bounds.high - bounds.low, expected.sum * 1e-9) << "step " << step;
+        ASSERT_EQ(bounds.count, expected.count) << "step " << step;
+        if (step % 3 == 0)
+            continue;
         const ColumnNumbers::Total total = numbers.positiveTotal(1);
         ASSERT_EQ(total.sum, expected.sum) << "step " << step;
         ASSERT_EQ(total.count, expected.count) << "step " << step;
+    }
+}
+
+// A change anywhere in a long column keeps the bounds around the total in
+// row order: the sums of the blocks and groups it touched are taken again.
+TEST(ColumnNumbers, BoundsFollowChangesAnywhereInALongColumn)
+{
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> tenths(-20, 160);
+    const int rows = 100000;
+    ColumnNumbers numbers;
+    numbers.keep(2, {0});
+    numbers.appendRows(rows);
+    std::vector<double> plain(static_cast<size_t>(rows));
+    for (double& value : plain)
+        value = tenths(random) / 10.0;
+    numbers.fill(0, 0, plain);
+    for (int step = 0; step < 300; ++step) {
+        // Mostly one cell, now and then a run across blocks.
+        const int row = int(random() % rows);
+        const int length = step % 10 == 0 ? int(random() % 5000) + 1 : 1;
+        for (int i = row; i < std::min(rows, row + length); ++i) {
+            plain[size_t(i)] = tenths(random) / 10.0;
+            if (length == 1)
+                numbers.set(i, 0, plain[size_t(i)]);
+        }
+        if (length > 1)
+            numbers.fill(0, row, std::span<const double>(plain).subspan(size_t(row), size_t(std::min(length, rows - row))));
+        double sum = 0;
+        int count = 0;
+        for (const double value : plain)
+            if (value > 0) {
+                sum += value;
+                ++count;
+            }
+        const ColumnNumbers::TotalBounds bounds = numbers.positiveTotalBounds(0);
+        ASSERT_LE(bounds.low, sum) << "step " << step;
+        ASSERT_GE(bounds.high, sum) << "step " << step;
+        ASSERT_LE(bounds.high - bounds.low, sum * 1e-9) << "step " << step;
+        ASSERT_EQ(bounds.count, count) << "step " << step;
     }
 }
 
