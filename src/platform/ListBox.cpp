@@ -235,8 +235,10 @@ void ListBox::removeRows(std::vector<int> rows)
     if (editor_)
         closeEditor(editor_, QAbstractItemDelegate::NoHint);
     bool selectionRemoved = false;
-    for (const int row : rows)
-        selectionRemoved = selectionRemoved || selected(row);
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        const auto first = std::lower_bound(rows.begin(), rows.end(), range.top());
+        selectionRemoved = selectionRemoved || (first != rows.end() && *first <= range.bottom());
+    }
     // The selection changes once, however many rows go and however the view
     // reports it.
     removingRows_ = true;

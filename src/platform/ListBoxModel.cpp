@@ -380,7 +380,8 @@ void ListBoxModel::removeRows(const std::vector<int>& rows)
 {
     if (rows.empty())
         return;
-    // Contiguous runs, from the last to the first, so earlier rows keep their places.
+    // Contiguous runs: a few are told to the view one by one, from the last
+    // to the first so that earlier rows keep their places; many at once.
     std::vector<std::pair<int, int>> runs;
     for (const int row : rows) {
         if (!runs.empty() && runs.back().second + 1 == row)
@@ -388,31 +389,56 @@ void ListBoxModel::removeRows(const std::vector<int>& rows)
         else
             runs.emplace_back(row, row);
     }
-    const bool many = runs.size() > 16;
-    if (many)
+    if (runs.size() > 16) {
         beginResetModel();
+        closeGaps(rows);
+        numbers_.removeRows(rows);
+        rebuildWatches();
+        endResetModel();
+        return;
+    }
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        if (!many)
-            beginRemoveRows({}, run->first, run->second);
-        const auto from = cells_.begin() + std::ptrdiff_t(slot(run->first, 0));
-        const auto to = cells_.begin() + std::ptrdiff_t(slot(run->second + 1, 0));
-        for (auto id = from; id != to; ++id)
-            texts_.release(*id);
-        cells_.erase(from, to);
-        changes_.erase(changes_.begin() + run->first, changes_.begin() + run->second + 1);
-        if (!styles_.empty())
-            styles_.erase(styles_.begin() + std::ptrdiff_t(slot(run->first, 0)),
-                          styles_.begin() + std::ptrdiff_t(slot(run->second + 1, 0)));
-        if (!pictures_.empty())
-            pictures_.erase(pictures_.begin() + run->first, pictures_.begin() + run->second + 1);
-        rows_ -= run->second - run->first + 1;
-        if (!many)
-            endRemoveRows();
+        beginRemoveRows({}, run->first, run->second);
+        std::vector<int> removed(size_t(run->second - run->first + 1));
+        std::iota(removed.begin(), removed.end(), run->first);
+        closeGaps(removed);
+        endRemoveRows();
     }
     numbers_.removeRows(rows);
     rebuildWatches();
-    if (many)
-        endResetModel();
+}
+
+// Every row after the first removed one moves up once, however many go.
+void ListBoxModel::closeGaps(const std::vector<int>& rows)
+{
+    const size_t columns = size_t(columns_);
+    const bool styled = !styles_.empty();
+    const bool pictured = !pictures_.empty();
+    size_t kept = size_t(rows.front());
+    size_t next = 0;
+    for (size_t row = size_t(rows.front()); row < size_t(rows_); ++row) {
+        const size_t from = row * columns;
+        if (next < rows.size() && size_t(rows[next]) == row) {
+            ++next;
+            for (size_t column = 0; column < columns; ++column)
+                texts_.release(cells_[from + column]);
+            continue;
+        }
+        std::copy_n(cells_.begin() + std::ptrdiff_t(from), columns, cells_.begin() + std::ptrdiff_t(kept * columns));
+        if (styled)
+            std::copy_n(styles_.begin() + std::ptrdiff_t(from), columns, styles_.begin() + std::ptrdiff_t(kept * columns));
+        changes_[kept] = changes_[row];
+        if (pictured)
+            pictures_[kept] = std::move(pictures_[row]);
+        ++kept;
+    }
+    rows_ = int(kept);
+    cells_.resize(kept * columns);
+    changes_.resize(kept);
+    if (styled)
+        styles_.resize(kept * columns);
+    if (pictured)
+        pictures_.resize(kept);
 }
 
 void ListBoxModel::clear()

@@ -51,7 +51,8 @@ public:
     void appendRows(std::span<const QStringView> cells, int perRow);
     void reserveRows(int rows);
     void appendRow(const QStringList& cells);
-    // Rows in ascending order, each at most once.
+    // Rows in ascending order, each at most once; the time it takes grows
+    // with the table, not with the number of gaps.
     void removeRows(const std::vector<int>& rows);
     void clear();
 
@@ -103,6 +104,8 @@ private:
     // column -1: the whole row changed.
     void markChanged(int row, int column);
     void rebuildWatches();
+    // Removes the rows (ascending) from the cells, changes and styles.
+    void closeGaps(const std::vector<int>& rows);
     void reorder(const std::vector<int>& order);
 
     ListBox* list_;

@@ -444,3 +444,88 @@ TEST(ListBox, RowsDraggedIntoAnotherOrderKeepTheirCellsAndStyles)
     ASSERT_NE(list.activeCell(), nullptr);
     EXPECT_EQ(list.editedRow(), 1);
 }
+
+// Removing a set of rows in one step, a few runs or many scattered ones,
+// leaves what erasing them one at a time from a plain table leaves: cells,
+// styles, kept numbers and their totals, changed rows, and the selection
+// told once when it loses rows.
+TEST(ListBox, RemovingAnySetOfRowsLeavesWhatErasingThemOneByOneLeaves)
+{
+    std::mt19937 random(17);
+    ListBox list(3);
+    list.keepColumnNumbers({1});
+    const int watch = list.watchChanges(1, 1);
+    int changes = 0;
+    list.onChange = [&changes] { ++changes; };
+    struct PlainRow {
+        QString name;
+        QString number;
+        bool bold;
+    };
+    std::vector<PlainRow> plain;
+    int made = 0;
+    const auto addRows = [&](int count) {
+        for (int i = 0; i < count; ++i, ++made) {
+            // Long names stand apart in the list's store, short numbers are shared.
+            PlainRow row{QStringLiteral("row number %1").arg(made), QString::number(made % 37 - 5), made % 7 == 0};
+            list.addRowCells({row.name, row.number, QString()});
+            list.setCellBold(list.rowCount() - 1, 0, row.bold);
+            plain.push_back(row);
+        }
+    };
+    addRows(3000);
+    list.takeChangedRows(watch);
+    for (int step = 0; step < 40; ++step) {
+        std::vector<int> rows;
+        const int kind = step % 4;
+        for (int row = 0; row < int(plain.size()); ++row) {
+            const bool scattered = kind == 0 && random() % 5 == 0;
+            const bool run = kind == 1 && row >= 100 && row < 160;
+            const bool ends = kind == 2 && (row < 3 || row >= int(plain.size()) - 3);
+            if (scattered || run || ends || (kind == 3 && random() % 97 == 0))
+                rows.push_back(row);
+        }
+        // The cells changed since the watch last looked, by row name.
+        const int changedRow = int(random() % plain.size());
+        plain[size_t(changedRow)].number = QStringLiteral("7");
+        list.setCell(changedRow, 1, QStringLiteral("7"));
+        const QString changedName = plain[size_t(changedRow)].name;
+        const int selectedRow = int(random() % plain.size());
+        list.setListIndex(selectedRow);
+        const bool selectionGoes = std::binary_search(rows.begin(), rows.end(), selectedRow);
+        changes = 0;
+
+        std::vector<int> shuffled = rows;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        list.removeRows(shuffled);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            plain.erase(plain.begin() + *row);
+
+        const std::string when = "step " + std::to_string(step);
+        ASSERT_EQ(list.rowCount(), int(plain.size())) << when;
+        double sum = 0;
+        int count = 0;
+        std::vector<int> expectedChanged;
+        for (int row = 0; row < int(plain.size()); ++row) {
+            const PlainRow& expected = plain[size_t(row)];
+            ASSERT_EQ(list.cell(row, 0), expected.name) << when << ", row " << row;
+            ASSERT_EQ(list.cell(row, 1), expected.number) << when << ", row " << row;
+            ASSERT_EQ(list.cellBold(row, 0), expected.bold) << when << ", row " << row;
+            ASSERT_EQ(list.cellNumber(row, 1), platform::numberOf(expected.number)) << when << ", row " << row;
+            const double value = platform::numberOf(expected.number);
+            if (value > 0) {
+                sum += value;
+                ++count;
+            }
+            if (expected.name == changedName)
+                expectedChanged.push_back(row);
+        }
+        ASSERT_EQ(list.positiveTotal(1).sum, sum) << when;
+        ASSERT_EQ(list.positiveTotal(1).count, count) << when;
+        ASSERT_EQ(list.takeChangedRows(watch), expectedChanged) << when;
+        ASSERT_EQ(changes, selectionGoes ? 1 : 0) << when;
+        if (plain.size() < 1000)
+            addRows(2000);
+        list.takeChangedRows(watch);
+    }
+}
