@@ -110,11 +110,12 @@ void ColumnNumbers::removeRows(const std::vector<int>& rows)
 
 void ColumnNumbers::reorder(const std::vector<int>& order)
 {
+    // One spare column goes round: each column's old values become the next one's room.
+    std::vector<double> spare(order.size());
     for (Column& column : columns_) {
-        std::vector<double> reordered(order.size());
         for (size_t i = 0; i < order.size(); ++i)
-            reordered[i] = column.values[size_t(order[i])];
-        column.values = std::move(reordered);
+            spare[i] = column.values[size_t(order[i])];
+        column.values.swap(spare);
         column.staleFrom = 0;
         moved(column);
     }

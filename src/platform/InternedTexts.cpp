@@ -2,6 +2,12 @@
 
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <numeric>
+#include <utility>
+
 namespace platform {
 
 InternedTexts::InternedTexts()
@@ -226,6 +232,178 @@ void InternedTexts::grow()
             at = (at + 1) & mask;
         slots_[at] = slot;
     }
+}
+
+namespace {
+
+struct Keyed {
+    quint64 key;
+    quint32 index;
+};
+
+// Stable, least significant digit first, over the bits in which the keys
+// differ at all.
+void sortByKeyDigits(std::vector<Keyed>& items)
+{
+    constexpr int kBits = 11;
+    constexpr quint64 kMask = (quint64(1) << kBits) - 1;
+    quint64 differing = 0;
+    for (const Keyed& item : items)
+        differing |= item.key ^ items.front().key;
+    if (differing == 0)
+        return;
+    const int low = std::countr_zero(differing);
+    const int digits = (64 - std::countl_zero(differing) - low + kBits - 1) / kBits;
+    std::vector<std::array<quint32, size_t(1) << kBits>> counts(static_cast<size_t>(digits));
+    for (const Keyed& item : items)
+        for (int digit = 0; digit < digits; ++digit)
+            ++counts[size_t(digit)][(item.key >> (low + kBits * digit)) & kMask];
+    std::vector<Keyed> spare(items.size());
+    for (int digit = 0; digit < digits; ++digit) {
+        auto& count = counts[size_t(digit)];
+        const int shift = low + kBits * digit;
+        quint32 start = 0;
+        for (quint32& bucket : count)
+            start += std::exchange(bucket, start);
+        for (const Keyed& item : items)
+            spare[count[(item.key >> shift) & kMask]++] = item;
+        items.swap(spare);
+    }
+}
+
+// A number for each text that orders as the texts do where numbers differ:
+// the first nine characters, each as 7 bits, characters beyond ASCII all as
+// the highest (they tie with each other), and 0 for the end of a text, which
+// comes before any character. A character 0 also gives 0 and so ties with
+// the end of the text; so do texts that share those nine characters.
+quint64 packedKey(QStringView text)
+{
+    constexpr qsizetype kPacked = 9;
+    const char16_t* units = text.utf16();
+    const qsizetype present = std::min(text.size(), kPacked);
+    quint64 key = 0;
+    for (qsizetype at = 0; at < present; ++at)
+        key = (key << 7) | std::min<quint64>(units[at], 0x7f);
+    return key << (7 * (kPacked - present) + 1);
+}
+
+// Texts of equal keys are equal when both are at most nine ASCII characters
+// without a character 0.
+bool packedWhole(QStringView text)
+{
+    if (text.size() > 9)
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() == 0 || c.unicode() >= 0x7f)
+            return false;
+    return true;
+}
+
+// The order of count texts, textAt(i) giving text i: positions[k] is the
+// text that comes k-th, texts that compare equal by rowOf(i). Texts are
+// packed into keys, the keys sorted by their digits, and whole texts compared
+// only where keys tie. textAt is asked in the order of i before any other order.
+template <typename TextAt, typename RowOf>
+void orderOfTexts(size_t count, const TextAt& textAt, const RowOf& rowOf, bool ascending, std::span<int> positions)
+{
+    const auto inOrder = [&](int a, int b) {
+        const int order = textAt(size_t(a)).compare(textAt(size_t(b)));
+        if (order != 0)
+            return ascending ? order < 0 : order > 0;
+        return rowOf(size_t(a)) < rowOf(size_t(b));
+    };
+    std::iota(positions.begin(), positions.end(), 0);
+    if (count < 64) {
+        std::sort(positions.begin(), positions.end(), inOrder);
+        return;
+    }
+    std::vector<Keyed> items(count);
+    std::vector<quint8> whole(count);
+    for (size_t i = 0; i < count; ++i) {
+        const QStringView text = textAt(i);
+        const quint64 key = packedKey(text);
+        items[i] = {ascending ? key : ~key, quint32(i)};
+        whole[i] = packedWhole(text);
+    }
+    sortByKeyDigits(items);
+    for (size_t first = 0; first < count;) {
+        size_t end = first + 1;
+        while (end < count && items[end].key == items[first].key)
+            ++end;
+        for (size_t i = first; i < end; ++i)
+            positions[i] = int(items[i].index);
+        if (end - first > 1) {
+            const auto from = positions.begin() + std::ptrdiff_t(first);
+            const auto to = positions.begin() + std::ptrdiff_t(end);
+            if (std::all_of(from, to, [&whole](int i) { return whole[size_t(i)]; }))
+                std::sort(from, to, [&rowOf](int a, int b) { return rowOf(size_t(a)) < rowOf(size_t(b)); });
+            else
+                std::sort(from, to, inOrder);
+        }
+        first = end;
+    }
+}
+
+} // namespace
+
+std::vector<int> InternedTexts::orderByText(std::span<const Id> ids, bool ascending) const
+{
+    const size_t rows = ids.size();
+    std::vector<int> order(rows);
+    // Texts that are mostly each a row's own (dates, their keys) are put in
+    // order row by row, read in the order of their ids, which is nearly the
+    // order they stand in memory: read in the order of the rows, after a
+    // sort on another column, each would be a miss of the processor's cache.
+    size_t ownTexts = 0;
+    for (const Id id : ids)
+        ownTexts += !shared(id);
+    if (ownTexts * 4 > rows) {
+        std::vector<int> firstOfId(size_t(idBound()) + 1, 0);
+        for (const Id id : ids)
+            ++firstOfId[size_t(id) + 1];
+        for (size_t id = 1; id < firstOfId.size(); ++id)
+            firstOfId[id] += firstOfId[id - 1];
+        std::vector<int> rowsById(rows);
+        for (size_t row = 0; row < rows; ++row)
+            rowsById[size_t(firstOfId[ids[row]]++)] = int(row);
+        orderOfTexts(rows, [&](size_t i) { return view(ids[size_t(rowsById[i])]); },
+                     [&rowsById](size_t i) { return rowsById[i]; }, ascending, order);
+        for (int& position : order)
+            position = rowsById[size_t(position)];
+        return order;
+    }
+    // Shared texts (readings) are put in order once, and the rows counted
+    // into place by the rank of their text.
+    std::vector<int> rankOfId(size_t(idBound()), -1);
+    std::vector<Id> distinct;
+    for (const Id id : ids) {
+        if (rankOfId[id] < 0) {
+            rankOfId[id] = 0;
+            distinct.push_back(id);
+        }
+    }
+    std::vector<int> sorted(distinct.size());
+    orderOfTexts(distinct.size(), [&](size_t i) { return view(distinct[i]); }, [](size_t i) { return i; }, true, sorted);
+    // Long texts are not shared, so two ids may hold one text: they rank alike.
+    int ranks = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const Id id = distinct[size_t(sorted[i])];
+        if (i > 0 && !sameText(view(id), view(distinct[size_t(sorted[i - 1])])))
+            ++ranks;
+        rankOfId[id] = ranks;
+    }
+    ++ranks;
+    if (!ascending)
+        for (const Id id : distinct)
+            rankOfId[id] = ranks - 1 - rankOfId[id];
+    std::vector<int> firstOfRank(size_t(ranks) + 1, 0);
+    for (const Id id : ids)
+        ++firstOfRank[size_t(rankOfId[id]) + 1];
+    for (size_t rank = 1; rank < firstOfRank.size(); ++rank)
+        firstOfRank[rank] += firstOfRank[rank - 1];
+    for (size_t row = 0; row < rows; ++row)
+        order[size_t(firstOfRank[size_t(rankOfId[ids[row]])]++)] = int(row);
+    return order;
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -73,6 +74,16 @@ public:
     }
     // Whether other equal texts get this id too (short texts do).
     bool shared(Id id) const { return locations_[id] == kShort; }
+
+    // The stable order of rows by their texts, ids[row] being each row's:
+    // order[i] is the row that comes i-th, ascending or descending as
+    // QStringView::compare orders, rows of equal texts as they were, in time
+    // that grows as n log n or better whatever the texts hold. Each text's
+    // first characters after the prefix all share are packed into a number
+    // that orders as the texts do, the numbers sorted by their digits, and
+    // whole texts compared only where numbers tie; few distinct texts are
+    // put in order once and the rows counted into place by their rank.
+    std::vector<int> orderByText(std::span<const Id> ids, bool ascending) const;
 
     // Distinct texts held, the empty text not counted.
     qsizetype size() const { return held_; }

@@ -525,37 +525,10 @@ Qt::Alignment ListBoxModel::alignmentFlags(int column) const
 
 void ListBoxModel::sortRows(int column, bool ascending)
 {
-    std::vector<int> rankOfId(size_t(texts_.idBound()), -1);
-    std::vector<Id> distinct;
-    for (int row = 0; row < rows_; ++row) {
-        const Id id = cells_[slot(row, column)];
-        if (rankOfId[id] < 0) {
-            rankOfId[id] = 0;
-            distinct.push_back(id);
-        }
-    }
-    std::sort(distinct.begin(), distinct.end(),
-              [&](Id a, Id b) { return texts_.view(a).compare(texts_.view(b)) < 0; });
-    // Long texts are not shared, so two ids may hold one text: they rank alike.
-    int ranks = 0;
-    for (size_t i = 0; i < distinct.size(); ++i) {
-        if (i > 0 && !InternedTexts::sameText(texts_.view(distinct[i]), texts_.view(distinct[i - 1])))
-            ++ranks;
-        rankOfId[distinct[i]] = ranks;
-    }
-    ++ranks;
-    if (!ascending)
-        for (const Id id : distinct)
-            rankOfId[id] = ranks - 1 - rankOfId[id];
-    std::vector<int> firstOfRank(size_t(ranks) + 1, 0);
+    std::vector<Id> ids(static_cast<size_t>(rows_));
     for (int row = 0; row < rows_; ++row)
-        ++firstOfRank[size_t(rankOfId[cells_[slot(row, column)]]) + 1];
-    for (size_t rank = 1; rank < firstOfRank.size(); ++rank)
-        firstOfRank[rank] += firstOfRank[rank - 1];
-    std::vector<int> order(static_cast<size_t>(rows_));
-    for (int row = 0; row < rows_; ++row)
-        order[size_t(firstOfRank[size_t(rankOfId[cells_[slot(row, column)]])]++)] = row;
-    reorder(order);
+        ids[size_t(row)] = cells_[slot(row, column)];
+    reorder(texts_.orderByText(ids, ascending));
 }
 
 void ListBoxModel::keepNumbers(const std::vector<int>& columns)
@@ -645,43 +618,78 @@ void ListBoxModel::rebuildWatches()
                 watches_[bit].rows.push_back(row);
 }
 
+namespace {
+// Row i takes what row order[i] held, every row moved once along the cycles
+// of the order: moveRow(from, to) moves one row, -1 standing for a row held
+// aside. Moving in place needs no second table of the whole size, which the
+// system would hand over a page at a time, at a cost beyond the moving.
+template <typename MoveRow, typename Prefetch>
+void followCycles(const std::vector<int>& order, const MoveRow& moveRow, const Prefetch& prefetch)
+{
+    std::vector<bool> done(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (done[start] || size_t(order[start]) == start)
+            continue;
+        moveRow(int(start), -1);
+        // The rows a few steps on along the cycle are asked for early, so
+        // that their reading from memory overlaps the moving.
+        size_t ahead = start;
+        for (int step = 0; step < 8; ++step) {
+            ahead = size_t(order[ahead]);
+            prefetch(int(ahead));
+        }
+        size_t to = start;
+        for (;;) {
+            done[to] = true;
+            const size_t from = size_t(order[to]);
+            if (from == start)
+                break;
+            ahead = size_t(order[ahead]);
+            prefetch(int(ahead));
+            moveRow(int(from), int(to));
+            to = from;
+        }
+        moveRow(-1, int(to));
+    }
+}
+} // namespace
+
 void ListBoxModel::reorder(const std::vector<int>& order)
 {
-    const size_t count = order.size();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRowOf(count);
-    std::vector<Id> cells(cells_.size());
-    std::vector<quint8> changes(count);
-    for (size_t i = 0; i < count; ++i) {
-        const int old = order[i];
-        newRowOf[size_t(old)] = int(i);
-        std::copy_n(cells_.begin() + std::ptrdiff_t(slot(old, 0)), columns_,
-                    cells.begin() + std::ptrdiff_t(slot(int(i), 0)));
-        changes[i] = changes_[size_t(old)];
-    }
-    cells_ = std::move(cells);
-    changes_ = std::move(changes);
-    if (!styles_.empty()) {
-        std::vector<quint8> styles(styles_.size());
-        for (size_t i = 0; i < count; ++i)
-            std::copy_n(styles_.begin() + std::ptrdiff_t(slot(order[i], 0)), columns_,
-                        styles.begin() + std::ptrdiff_t(slot(int(i), 0)));
-        styles_ = std::move(styles);
-    }
+    const size_t columns = size_t(columns_);
+    const bool styled = !styles_.empty();
+    std::vector<Id> heldCells(columns);
+    std::vector<quint8> heldStyles(columns);
+    quint8 heldChanges = 0;
+    followCycles(order, [&](int from, int to) {
+        const Id* cellsFrom = from < 0 ? heldCells.data() : cells_.data() + size_t(from) * columns;
+        Id* cellsTo = to < 0 ? heldCells.data() : cells_.data() + size_t(to) * columns;
+        std::copy_n(cellsFrom, columns, cellsTo);
+        (to < 0 ? heldChanges : changes_[size_t(to)]) = from < 0 ? heldChanges : changes_[size_t(from)];
+        if (styled)
+            std::copy_n(from < 0 ? heldStyles.data() : styles_.data() + size_t(from) * columns, columns,
+                        to < 0 ? heldStyles.data() : styles_.data() + size_t(to) * columns);
+    }, [this, columns](int row) { __builtin_prefetch(cells_.data() + size_t(row) * columns); });
     if (!pictures_.empty()) {
-        std::vector<QPixmap> pictures(count);
-        for (size_t i = 0; i < count; ++i)
+        std::vector<QPixmap> pictures(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
             pictures[i] = std::move(pictures_[size_t(order[i])]);
         pictures_ = std::move(pictures);
     }
     numbers_.reorder(order);
     rebuildWatches();
     const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& old : before)
-        after << index(newRowOf[size_t(old.row())], old.column());
-    changePersistentIndexList(before, after);
+    if (!before.isEmpty()) {
+        std::vector<int> newRowOf(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            newRowOf[size_t(order[i])] = int(i);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& old : before)
+            after << index(newRowOf[size_t(old.row())], old.column());
+        changePersistentIndexList(before, after);
+    }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

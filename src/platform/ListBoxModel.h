@@ -66,8 +66,7 @@ public:
     quint8 cellStyle(int row, int column) const;
     void setCellStyle(int row, int column, quint8 style);
 
-    // A stable sort on the texts of one column. Equal texts share one id, so
-    // the distinct texts are ranked once and the rows sorted by their rank.
+    // A stable sort on the texts of one column.
     void sortRows(int column, bool ascending);
     // Row pictures, kept only once a row has one.
     void setRowPicture(int row, const QPixmap& picture);
