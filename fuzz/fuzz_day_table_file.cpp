@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = size > 0 && data[0] % 2 ? fuzz::recordishText(data + 1, size - 1)
                                                  : platform::textOfBytes(fuzz::bytesOf(data, size));
     const std::vector<QStringList> rows = rowsOf(text);
-    const QString written = DayTableFile::writeRows(int(rows.size()), [&rows](int row, const auto& use) {
+    const QString written = platform::textOfBytes(DayTableFile::writeRows(int(rows.size()), [&rows](int row, const auto& use) {
         std::vector<QStringView> cells(rows[size_t(row)].cbegin(), rows[size_t(row)].cend());
         use(cells);
-    });
+    }));
     if (rowsOf(written) != rows)
         std::abort();
     return 0;

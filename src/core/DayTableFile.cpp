@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -53,17 +54,135 @@ void readRows(QStringView text, const std::function<void(RowCells cells)>& addRo
         handOver();
 }
 
-QString writeRows(int rowCount, const CellsOf& cellsOf)
+QByteArray writeRows(int rowCount, const CellsOf& cellsOf)
 {
-    QString text;
-    text.reserve(qsizetype(rowCount) * 96);
-    const std::function<void(RowCells)> appendRow = [&text](RowCells cells) {
-        appendLine(text, cells);
-        text += u'\n';
-    };
+    QByteArray bytes;
+    RowWriter writer([&bytes](QByteArrayView piece) { bytes.append(piece); });
+    const std::function<void(RowCells)> appendRow = [&writer](RowCells cells) { writer.appendRow(cells); };
     for (int row = 0; row < rowCount; ++row)
         cellsOf(row, appendRow);
-    return text;
+    writer.finish();
+    return bytes;
+}
+
+namespace {
+// The ASCII characters stored as they stand: all but the line ends and the
+// first characters of a separator or a marker.
+constexpr quint64 kSpecialBelow64 = (quint64(1) << '\n') | (quint64(1) << '\r') | (quint64(1) << '#') | (quint64(1) << '$');
+
+bool storedAsItStands(char16_t c)
+{
+    return c < 64 ? !((kSpecialBelow64 >> c) & 1) : c > u'@' && c < 0x80;
+}
+
+#if defined(__SSE2__)
+// Whether each of eight characters is ASCII stored as it stands.
+inline bool allStoredAsTheyStand(__m128i units)
+{
+    const auto is = [units](char16_t c) { return _mm_cmpeq_epi16(units, _mm_set1_epi16(qint16(c))); };
+    // A character beyond ASCII has a bit above the lowest seven.
+    const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(qint16(0xff80))), _mm_setzero_si128());
+    const __m128i special =
+        _mm_or_si128(_mm_or_si128(is(u'\n'), is(u'\r')), _mm_or_si128(_mm_or_si128(is(u'#'), is(u'$')), is(u'@')));
+    return _mm_movemask_epi8(_mm_andnot_si128(special, ascii)) == 0xffff;
+}
+
+// Copies the text as its UTF-8 bytes when it is ASCII stored as it stands;
+// false when it is not, out then pointing anywhere within the text's room.
+bool copyPlainAscii(QStringView text, char*& out)
+{
+    const char16_t* in = text.utf16();
+    const qsizetype size = text.size();
+    if (size >= 8) {
+        // Eight characters at a time, the last eight overlapping those before.
+        for (qsizetype at = 0;; at += 8) {
+            const qsizetype from = std::min(at, size - 8);
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + from));
+            if (!allStoredAsTheyStand(units))
+                return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + from), _mm_packus_epi16(units, units));
+            if (from == size - 8)
+                break;
+        }
+        out += size;
+        return true;
+    }
+    for (qsizetype at = 0; at < size; ++at) {
+        if (!storedAsItStands(in[at]))
+            return false;
+        *out++ = char(in[at]);
+    }
+    return true;
+}
+#else
+// Copies the text as its UTF-8 bytes when it is ASCII stored as it stands;
+// false when it is not, out then pointing anywhere within the text's room.
+bool copyPlainAscii(QStringView text, char*& out)
+{
+    for (const QChar c : text) {
+        if (!storedAsItStands(c.unicode()))
+            return false;
+        *out++ = char(c.unicode());
+    }
+    return true;
+}
+#endif
+
+// Small enough to stay in the processor's cache until it is written out.
+constexpr qsizetype kPieceSize = 64 * 1024;
+} // namespace
+
+RowWriter::RowWriter(Put put) : put_(std::move(put))
+{
+    piece_.resize(kPieceSize);
+}
+
+// Nearly every cell is a date, a number or a key: its bytes are its
+// characters, copied straight in. A row with any other text is written as
+// its line of text and converted, which gives the same bytes.
+void RowWriter::appendRow(RowCells cells)
+{
+    const size_t count = std::min(cells.size(), size_t(kFields));
+    qsizetype length = (kFields - 1) * RecordText::fieldSeparator.size() + 1;
+    for (size_t field = 0; field < count; ++field)
+        length += cells[field].size();
+    char* const start = makeRoom(length);
+    char* out = start;
+    for (size_t field = 0; field < size_t(kFields); ++field) {
+        if (field > 0) {
+            *out++ = '@';
+            *out++ = '#';
+            *out++ = '@';
+        }
+        if (field < count && !copyPlainAscii(cells[field], out)) {
+            QString line;
+            appendLine(line, cells);
+            line += u'\n';
+            const QByteArray bytes = line.toUtf8();
+            std::copy_n(bytes.constData(), bytes.size(), makeRoom(bytes.size()));
+            used_ += bytes.size();
+            return;
+        }
+    }
+    *out++ = '\n';
+    used_ += out - start;
+}
+
+char* RowWriter::makeRoom(qsizetype length)
+{
+    if (used_ + length > piece_.size()) {
+        finish();
+        if (length > piece_.size())
+            piece_.resize(length);
+    }
+    return piece_.data() + used_;
+}
+
+void RowWriter::finish()
+{
+    if (used_ > 0)
+        put_(QByteArrayView(piece_.constData(), used_));
+    used_ = 0;
 }
 
 void appendLine(QString& text, std::span<const QStringView> cells)

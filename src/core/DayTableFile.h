@@ -2,6 +2,8 @@
 
 #include "core/DayTableColumns.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -29,10 +31,31 @@ using RowCells = std::span<const QStringView>;
 // cells one row after the other, as views valid only during the call.
 void readRows(QStringView text, const std::function<void(RowCells cells)>& addRows);
 
-// Rows in, text out: the file's text for rowCount rows, each row's line and a
-// line feed. cellsOf(row, use) calls use with the row's cells.
+// Rows in, bytes out: the file's bytes for rowCount rows, each row's line and
+// a line feed, in UTF-8. cellsOf(row, use) calls use with the row's cells.
 using CellsOf = std::function<void(int row, const std::function<void(RowCells cells)>& use)>;
-QString writeRows(int rowCount, const CellsOf& cellsOf);
+QByteArray writeRows(int rowCount, const CellsOf& cellsOf);
+
+// The file's bytes a row at a time, for a writer that has its rows at hand,
+// handed to put a piece at a time, in order: a save never holds the whole
+// file in memory, and each piece is written out while it is fresh.
+class RowWriter {
+public:
+    using Put = std::function<void(QByteArrayView piece)>;
+    explicit RowWriter(Put put);
+    // The row's line and a line feed.
+    void appendRow(RowCells cells);
+    // Hands over what is left, after the last row.
+    void finish();
+
+private:
+    // Room for length more bytes in the piece, handing it over first if need be.
+    char* makeRoom(qsizetype length);
+
+    Put put_;
+    QByteArray piece_;
+    qsizetype used_ = 0;
+};
 
 // Appends the row's line (without a line end) to the text.
 void appendLine(QString& text, std::span<const QStringView> cells);

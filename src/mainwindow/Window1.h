@@ -160,8 +160,11 @@ public:
     platform::PictureRef getLight(double value);
     void refreshAverageLights();
 
-    // The day table file (shell/Window1_DayTableFile.cpp).
-    void saveData();
+    // The day table file (shell/Window1_DayTableFile.cpp). saveData writes
+    // the table whatever it holds; saveChangedData only when the table
+    // changed since its last successful save or its load.
+    bool saveData();
+    void saveChangedData();
     void getData();
 
     // The menus: bindings, enabling and the items by name (mainwindow/Window1_Menus.cpp).
@@ -263,4 +266,6 @@ private:
     // Rows whose sort keys, and rows whose Average, may be out of date.
     int sortKeysWatch_ = -1;
     int averagesWatch_ = -1;
+    // The list's change count when the file last held what the table holds.
+    quint64 savedChangeCount_ = 0;
 };

@@ -65,7 +65,7 @@ void markUnreadable(const QString& path, const QString& reason)
                .arg(nameOf(path), folderOf(path), reason, nameOf(keptAsidePath(path))));
 }
 
-bool writeIn(const QString& path, QStringView text, QString* why)
+bool writeIn(const QString& path, const BytePieces& produce, QString* why)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -73,18 +73,25 @@ bool writeIn(const QString& path, QStringView text, QString* why)
             *why = QStringLiteral("its folder could not be made");
         return false;
     }
-    return saveText(path, text, why);
+    return platform::savePieces(path, produce, why);
 }
 
 // Beside the file, or else in the home folder.
-QString keepText(const QString& path, QStringView text, const QString& alreadyTried)
+QString keepPieces(const QString& path, const BytePieces& produce, const QString& alreadyTried)
 {
     const QString beside = keptAsidePath(path);
     for (const QString& place : {beside, QDir::homePath() + u'/' + nameOf(beside)}) {
-        if (place != alreadyTried && writeIn(place, text, nullptr))
+        if (place != alreadyTried && writeIn(place, produce, nullptr))
             return place;
     }
     return {};
+}
+
+bool isEmpty(const BytePieces& produce)
+{
+    bool empty = true;
+    produce([&empty](QByteArrayView piece) { empty = empty && piece.isEmpty(); });
+    return empty;
 }
 
 QString failedSaveMessage(const FailedSave& failure)
@@ -171,17 +178,27 @@ FileReading load(const QString& path, const std::function<void(QString text)>& t
 
 bool save(const QString& path, QStringView text)
 {
+    return saveBytes(path, text.toUtf8());
+}
+
+bool saveBytes(const QString& path, const QByteArray& bytes)
+{
+    return savePieces(path, [&bytes](const auto& put) { put(bytes); });
+}
+
+bool savePieces(const QString& path, const BytePieces& produce)
+{
     const bool unreadable = isUnreadable(path) && standsThere(path);
-    if (unreadable && text.isEmpty())
+    if (unreadable && isEmpty(produce))
         return true;
     const QString target = unreadable ? keptAsidePath(path) : path;
     QString why;
-    if (writeIn(target, text, &why)) {
+    if (writeIn(target, produce, &why)) {
         state().failed.remove(path);
         state().toldFailed.remove(path);
         return true;
     }
-    const FailedSave failure{path, why, keepText(path, text, target)};
+    const FailedSave failure{path, why, keepPieces(path, produce, target)};
     state().failed.insert(path, failure);
     if (!state().toldFailed.contains(path)) {
         state().toldFailed.insert(path);

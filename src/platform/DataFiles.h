@@ -27,6 +27,10 @@ FileReading load(const QString& path, const std::function<void(QString text)>& t
 // for a file found unreadable, beside it. A file found unreadable gets no
 // copy beside it for an empty text: nothing was entered.
 bool save(const QString& path, QStringView text);
+// The same for a text already in the file's encoding, UTF-8, whole or
+// handed over a piece at a time (produce may be asked more than once).
+bool saveBytes(const QString& path, const QByteArray& bytes);
+bool savePieces(const QString& path, const BytePieces& produce);
 
 // Removes the file; a file found unreadable is left where it is.
 bool remove(const QString& path);

@@ -266,6 +266,16 @@ void ListBox::withRowTexts(int row, const std::function<void(std::span<const QSt
     model_->withRowTexts(row, use);
 }
 
+void ListBox::rowTexts(int row, std::span<QStringView> texts) const
+{
+    model_->rowTexts(row, texts);
+}
+
+quint64 ListBox::changeCount() const
+{
+    return model_->changeCount();
+}
+
 double ListBox::cellNumber(int row, int column) const
 {
     return model_->cellNumber(row, column);

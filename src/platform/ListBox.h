@@ -102,6 +102,12 @@ public:
     // must not change the list. Cheaper than cell(), which makes a QString
     // of a long text the first time it is asked for.
     void withRowTexts(int row, const std::function<void(std::span<const QStringView> texts)>& use) const;
+    // The texts of the row's first texts.size() cells, as views valid until
+    // the list changes: a pass over every row asks without a call per row.
+    void rowTexts(int row, std::span<QStringView> texts) const;
+    // Grows with every change to a cell and to the rows or their order, so a
+    // writer can tell whether anything changed since it last wrote them.
+    quint64 changeCount() const;
 
     // Derived cells: for each of the rows and each pair of columns, the cell
     // in column `to` takes what make gives for the text of the cell in column

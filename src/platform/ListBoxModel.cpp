@@ -168,6 +168,16 @@ void ListBoxModel::withRowTexts(int row, const std::function<void(std::span<cons
     use(texts);
 }
 
+void ListBoxModel::rowTexts(int row, std::span<QStringView> texts) const
+{
+    if (!inside(row, 0))
+        return;
+    const size_t count = std::min(texts.size(), size_t(columns_));
+    const Id* cells = cells_.data() + slot(row, 0);
+    for (size_t column = 0; column < count; ++column)
+        texts[column] = texts_.view(cells[column]);
+}
+
 double ListBoxModel::cellNumber(int row, int column) const
 {
     return inside(row, column) ? texts_.number(cells_[slot(row, column)]) : 0.0;
@@ -188,6 +198,7 @@ void ListBoxModel::setCell(int row, int column, QStringView text)
 
 void ListBoxModel::cellChanged(int row, int column)
 {
+    ++changeCount_;
     if (numbers_.keeps(column))
         numbers_.set(row, column, texts_.number(cells_[slot(row, column)]));
     markChanged(row, column);
@@ -300,6 +311,7 @@ void ListBoxModel::deriveCells(std::span<const int> rows, std::span<const ListBo
             }
             texts_.release(stored);
             cells[pair.to] = target;
+            ++changeCount_;
             if (pair.keepsNumbers)
                 numbers_.set(row, pair.to, texts_.number(target));
             for (quint8 watching = pair.watches; watching; watching &= quint8(watching - 1))
@@ -341,6 +353,7 @@ void ListBoxModel::appendRows(std::span<const QStringView> cells, int perRow)
         for (int column = 0; column < given; ++column)
             out[column] = texts_.acquire(in[column]);
     rows_ += count;
+    ++changeCount_;
     changes_.resize(size_t(rows_), 0);
     if (!styles_.empty())
         styles_.resize(cells_.size(), 0);
@@ -433,6 +446,7 @@ void ListBoxModel::closeGaps(const std::vector<int>& rows)
         ++kept;
     }
     rows_ = int(kept);
+    ++changeCount_;
     cells_.resize(kept * columns);
     changes_.resize(kept);
     if (styled)
@@ -447,6 +461,7 @@ void ListBoxModel::clear()
     for (const Id id : cells_)
         texts_.release(id);
     cells_.clear();
+    ++changeCount_;
     changes_.clear();
     styles_.clear();
     pictures_.clear();
@@ -657,6 +672,7 @@ void followCycles(const std::vector<int>& order, const MoveRow& moveRow, const P
 void ListBoxModel::reorder(const std::vector<int>& order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    ++changeCount_;
     const size_t columns = size_t(columns_);
     const bool styled = !styles_.empty();
     std::vector<Id> heldCells(columns);

@@ -39,6 +39,8 @@ public:
     bool inside(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
     const QString& cell(int row, int column) const;
     void withRowTexts(int row, const std::function<void(std::span<const QStringView>)>& use) const;
+    void rowTexts(int row, std::span<QStringView> texts) const;
+    quint64 changeCount() const { return changeCount_; }
     double cellNumber(int row, int column) const;
     void setCell(int row, int column, QStringView text);
     void cellChanged(int row, int column);
@@ -110,6 +112,8 @@ private:
     ListBox* list_;
     int columns_;
     int rows_ = 0;
+    // Every change to a cell, to the rows or to their order counts one.
+    quint64 changeCount_ = 0;
     InternedTexts texts_;
     std::vector<Id> cells_;
     std::vector<quint8> changes_;

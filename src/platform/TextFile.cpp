@@ -159,6 +159,11 @@ QString TextInputStream::readAll()
 
 bool saveBytes(const QString& path, const QByteArray& bytes, QString* why)
 {
+    return savePieces(path, [&bytes](const auto& put) { put(bytes); }, why);
+}
+
+bool savePieces(const QString& path, const BytePieces& produce, QString* why)
+{
     const auto fail = [why](const QString& reason) {
         if (why)
             *why = reason;
@@ -171,7 +176,11 @@ bool saveBytes(const QString& path, const QByteArray& bytes, QString* why)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    bool written = true;
+    produce([&](QByteArrayView piece) {
+        written = written && file.write(piece.data(), piece.size()) == piece.size();
+    });
+    if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(reason);

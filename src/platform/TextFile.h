@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 // Text files as every file of the program uses them: UTF-8, one LF after
@@ -58,6 +60,10 @@ private:
 // the file in one atomic step, so a failed or interrupted save leaves the
 // previous file as it was. On failure, why says why in plain words.
 bool saveBytes(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+// The same for bytes handed over a piece at a time, in order: produce calls
+// put with each piece, so a long file need never stand whole in memory.
+using BytePieces = std::function<void(const std::function<void(QByteArrayView piece)>& put)>;
+bool savePieces(const QString& path, const BytePieces& produce, QString* why = nullptr);
 // Replaces the file with this text exactly.
 bool saveText(const QString& path, QStringView text, QString* why = nullptr);
 // Replaces the file with these lines, each followed by LF.

@@ -208,10 +208,11 @@ void App::Event_Close()
         Window1::instance().saveData();
 }
 
+// Losing the focus happens often; an unchanged table is not written again.
 void App::Event_Deactivate()
 {
     if (Window1::hasInstance())
-        Window1::instance().saveData();
+        Window1::instance().saveChangedData();
 }
 
 bool App::HelpUsersGuide_Action()

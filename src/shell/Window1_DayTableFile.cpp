@@ -4,20 +4,40 @@
 #include "core/DayTableFile.h"
 #include "platform/DataFiles.h"
 
+#include <array>
 #include <numeric>
 
-void Window1::saveData()
+bool Window1::saveData()
 {
     const platform::ListBox& list = *listBox1_;
-    platform::DataFiles::save(DayTableFile::fileName(),
-                              DayTableFile::writeRows(list.rowCount(), [&list](int row, const auto& use) {
-                                  list.withRowTexts(row, use);
-                              }));
+    const quint64 changeCount = list.changeCount();
+    const auto writeRows = [&list](const DayTableFile::RowWriter::Put& put) {
+        DayTableFile::RowWriter writer(put);
+        std::array<QStringView, DayTableFile::kFields> cells;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            list.rowTexts(row, cells);
+            writer.appendRow(cells);
+        }
+        writer.finish();
+    };
+    // A failed save leaves the table unsaved, so the next chance tries again.
+    if (!platform::DataFiles::savePieces(DayTableFile::fileName(), writeRows))
+        return false;
+    savedChangeCount_ = changeCount;
+    return true;
+}
+
+void Window1::saveChangedData()
+{
+    if (listBox1_->changeCount() != savedChangeCount_)
+        saveData();
 }
 
 void Window1::getData()
 {
     const int rowsBefore = listBox1_->rowCount();
+    // Loaded into an empty table nothing was typed in, the table holds what the file holds.
+    const bool asSaved = rowsBefore == 0 && listBox1_->changeCount() == savedChangeCount_;
     const auto reading = platform::DataFiles::load(DayTableFile::fileName(), [this](QString text) {
         listBox1_->reserveRows(listBox1_->rowCount() + DayTableFile::rowsAtMost(text));
         DayTableFile::readRows(text, [this](DayTableFile::RowCells cells) {
@@ -30,8 +50,10 @@ void Window1::getData()
         std::iota(added.begin(), added.end(), rowsBefore);
         listBox1_->removeRows(std::move(added));
     }
-    if (reading != platform::FileReading::Read)
-        return;
-    doAverages();
-    doSortColumns();
+    if (reading == platform::FileReading::Read) {
+        doAverages();
+        doSortColumns();
+    }
+    if (asSaved)
+        savedChangeCount_ = listBox1_->changeCount();
 }

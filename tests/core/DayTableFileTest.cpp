@@ -30,12 +30,17 @@ Rows rowsOf(QStringView text, int* batches = nullptr)
     return rows;
 }
 
-QString textOf(const Rows& rows)
+QByteArray bytesOf(const Rows& rows)
 {
     return DayTableFile::writeRows(int(rows.size()), [&rows](int row, const auto& use) {
         std::vector<QStringView> cells(rows[row].begin(), rows[row].end());
         use(cells);
     });
+}
+
+QString textOf(const Rows& rows)
+{
+    return QString::fromUtf8(bytesOf(rows));
 }
 
 // The file's text as the main window reads it.
@@ -115,6 +120,33 @@ TEST(DayTableFile, BytesInRowsOutAndBackToTheExactFile)
               "11/30/26@#@120@#@130@#@@#@@#@@#@@#@@#@@#@@#@\n"
               "someday@#@x@#@@#@@#@@#@@#@@#@@#@@#@@#@KEEP\n"
               "1/2/27@#@a@\xef\xb7\x90#@b$%$c@#@@#@@#@@#@@#@@#@@#@@#@@#@\n");
+}
+
+// The bytes are those of each row's line as text, in UTF-8: whether a cell
+// is copied straight in or its row goes the long way must not show.
+TEST(DayTableFile, WrittenBytesAreTheUtf8OfTheLines)
+{
+    const QString escape(RecordText::escapeCharacter);
+    const QStringList cells{"12/12/2026", "5.6", "", "a@b", "#", "$", "@", "x@#@y", "line\nfeed", "cr\r", "caf\u00e9",
+                            "\u65e5\u8a18", QString::fromUtf16(u"\U0001F489"), escape, "\x7f", QString(QChar(0)), "\t",
+                            "~{|}", "$%$", "003913142400", "abcdefgh@", "abcdefg\r", "abcdefgh$%$ijklmnopq", "abcdefghijklmnop\u00e9",
+                            "abcdefgh#ijklmnopq", "abcdefghijklmnopq"};
+    Rows rows;
+    for (int row = 0; row < 300; ++row) {
+        // Rows of every length up to past the stored fields, each cell
+        // somewhere in every field in turn.
+        QStringList line;
+        for (int field = 0; field < row % 14; ++field)
+            line << cells[(row * 7 + field * 3) % cells.size()];
+        rows << line;
+    }
+    QString text;
+    for (const QStringList& row : rows) {
+        std::vector<QStringView> views(row.begin(), row.end());
+        DayTableFile::appendLine(text, views);
+        text += u'\n';
+    }
+    EXPECT_EQ(bytesOf(rows).toStdString(), text.toUtf8().toStdString());
 }
 
 TEST(DayTableFile, NoRowsMakeAnEmptyTextAndAnEmptyTextNoRows)

@@ -1,4 +1,8 @@
+#include "core/DayTableColumns.h"
 #include "core/SortKeys.h"
+#include "exchange/importWindow.h"
+#include "mainwindow/DateWindow.h"
+#include "platform/DataFiles.h"
 #include "platform/Dates.h"
 #include "shell/App.h"
 
@@ -10,7 +14,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <sys/stat.h>
+
 using testsupport::column;
+
+namespace {
+// Every save puts a new file in the old one's place; 0 when there is none.
+ino_t dayTableInode()
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(testsupport::dayTableFile()).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+bool deactivationWrites()
+{
+    const ino_t before = dayTableInode();
+    App::instance().Event_Deactivate();
+    return dayTableInode() != before;
+}
+} // namespace
 
 TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
 {
@@ -93,4 +117,65 @@ TEST(DayTableFile, TheApplicationSavesOnDeactivationAndCloseOnlyThroughAnOpenWin
     QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton);
     App::instance().Event_Close();
     EXPECT_EQ(testsupport::dayTableBytes().count('\n'), 2);
+}
+
+// Losing the focus writes the table only when something the file holds
+// changed since the last save: every kind of change counts, and a save that
+// failed leaves its change to the next deactivation.
+TEST(DayTableFile, ADeactivationWritesTheTableOnlyAfterAChange)
+{
+    using namespace DayTableColumns;
+    testsupport::writeDayTableFile({testsupport::fileLine("12/1/26", {"5", "6"}),
+                                    testsupport::fileLine("12/2/26", {"7"}),
+                                    testsupport::fileLine("12/3/26", {"8"})});
+    Window1& window = testsupport::openMainWindow();
+    platform::ListBox& list = window.ListBox1();
+    EXPECT_FALSE(deactivationWrites());
+    EXPECT_FALSE(deactivationWrites());
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"a typed reading", [&] {
+             list.setCell(0, kFirstReading, QStringLiteral("9"));
+             window.ListBox1_CellTextChange(0, kFirstReading);
+         }},
+        {"a day added", [&] { QTest::mouseClick(&window.BevelButton1(), Qt::LeftButton); }},
+        {"a day removed", [&] {
+             list.clearSelection();
+             list.setSelected(1, true);
+             window.BevelButton2_Action();
+         }},
+        {"a new date", [&] {
+             list.setListIndex(0);
+             DateWindow::instance().CalendarControl1().setSelectedDate(QDate(2026, 11, 15));
+             DateWindow::instance().PushButton1_Action();
+         }},
+        {"a sort", [&] {
+             window.ListBox1_HeaderPressed(kDate);
+             window.ListBox1_HeaderPressed(kDate);
+         }},
+        {"a sort the other way", [&] { window.ListBox1_HeaderPressed(kDate); }},
+        {"an import", [&] { importWindow::appendRows(u"12/9/26,4\n", u','); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = testsupport::dayTableBytes();
+        c.change();
+        EXPECT_TRUE(deactivationWrites());
+        EXPECT_NE(testsupport::dayTableBytes(), before);
+        EXPECT_EQ(testsupport::dayTableBytes().count('\n'), list.rowCount());
+        EXPECT_FALSE(deactivationWrites());
+    }
+
+    list.setCell(0, kWeight, QStringLiteral("70.5"));
+    const QString path = testsupport::dayTableFile();
+    platform::FileFaults::failSaving(path, EROFS);
+    platform::FileFaults::failSaving(platform::DataFiles::keptAsidePath(path), EROFS);
+    EXPECT_FALSE(deactivationWrites());
+    platform::FileFaults::clear();
+    EXPECT_TRUE(deactivationWrites());
+    EXPECT_TRUE(testsupport::dayTableBytes().contains("@#@70.5@#@"));
+    EXPECT_FALSE(deactivationWrites());
 }
