@@ -6,11 +6,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -19,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -30,32 +28,69 @@ std::unique_ptr<Interaction>& current()
     return instance;
 }
 
+// Menus, tool tips and splash screens come and go by themselves: a dialog
+// over one of them would lose its parent at the next click. Their window
+// types all share the bits of Qt::Window, so the type itself is compared.
+bool canCarryDialogs(const QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->isVisible() || qobject_cast<const QMessageBox*>(window))
+        return false;
+    switch (window->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Ends a wait as soon as a window that can carry a dialog shows.
+class ShownWindowWatch : public QObject {
+public:
+    explicit ShownWindowWatch(QEventLoop& loop)
+        : loop_(loop)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && canCarryDialogs(static_cast<QWidget*>(watched)))
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+} // namespace
+
 QWidget* dialogParent()
 {
-    if (QWidget* active = QApplication::activeWindow())
+    if (QWidget* active = QApplication::activeWindow(); canCarryDialogs(active))
         return active;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isWindow() && !(window->windowFlags() & Qt::Popup)
-            && !qobject_cast<QMessageBox*>(window))
+        if (canCarryDialogs(window))
             return window;
     return nullptr;
 }
 
-// A message that arrives while the program is still starting, before any
-// window is on screen, waits for the first window so that it stands over it
-// instead of being covered by it.
-QWidget* parentForMessage()
+QWidget* messageParent(int waitMilliseconds)
 {
-    QWidget* parent = dialogParent();
-    QElapsedTimer waited;
-    waited.start();
-    while (!parent && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        parent = dialogParent();
-    }
-    return parent;
+    if (QWidget* parent = dialogParent())
+        return parent;
+    // The event loop runs on while we wait (the main window's timer among
+    // it) and sleeps until something happens.
+    QEventLoop loop;
+    ShownWindowWatch watch(loop);
+    QTimer::singleShot(waitMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return dialogParent();
 }
-} // namespace
 
 bool saveChosenFile(const QString& path, const QByteArray& bytes)
 {
@@ -82,7 +117,7 @@ std::unique_ptr<Interaction> setInteraction(std::unique_ptr<Interaction> replace
 
 void DesktopInteraction::showMessage(const QString& text)
 {
-    QMessageBox box(parentForMessage());
+    QMessageBox box(messageParent());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -90,7 +125,7 @@ void DesktopInteraction::showMessage(const QString& text)
 
 bool DesktopInteraction::askQuitAnyway(const QString& text)
 {
-    QMessageBox box(parentForMessage());
+    QMessageBox box(messageParent());
     box.setIcon(QMessageBox::Warning);
     box.setText(text);
     QPushButton* quit = box.addButton(QStringLiteral("Quit Anyway"), QMessageBox::DestructiveRole);

@@ -76,6 +76,16 @@ public:
     void exitApplication(int code) override;
 };
 
+// The window a dialog stands over: the active window, or else the first
+// window on screen that can carry one (never a menu, tool tip or message
+// box); null when there is none.
+QWidget* dialogParent();
+// The same for a message. One that comes while the program is still
+// starting, before any window is on screen, waits on the event loop for the
+// first window to show, so that it stands over it instead of being covered
+// by it; after the wait it has no parent.
+QWidget* messageParent(int waitMilliseconds = 3000);
+
 // Short forms for callers.
 inline void showMessage(const QString& text) { interaction().showMessage(text); }
 // Saves a file the person chose (an export, an archive, a saved log); when

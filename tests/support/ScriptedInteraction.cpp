@@ -22,6 +22,7 @@ std::optional<T> takeFront(std::deque<T>& queue)
 void ScriptedInteraction::showMessage(const QString& text)
 {
     messages << text;
+    messageParents.emplace_back(platform::dialogParent());
 }
 
 bool ScriptedInteraction::askQuitAnyway(const QString& text)

@@ -22,6 +22,8 @@ class ScriptedInteraction : public platform::Interaction {
 public:
     // What the program showed or asked for.
     QStringList messages;
+    // For each message, the window the desktop would have put it over.
+    std::vector<QPointer<QWidget>> messageParents;
     QStringList quitQuestions;
     int beeps = 0;
     std::vector<platform::OpenDialogRequest> openRequests;

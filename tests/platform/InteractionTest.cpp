@@ -1,0 +1,94 @@
+#include "platform/Interaction.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+// The processor time this process has used, in milliseconds.
+double processorMilliseconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+} // namespace
+
+// Every window type shares the bits of a plain window; a menu, a tool tip or
+// a splash screen on screen is never taken for the window a dialog stands over.
+TEST(DialogParent, NeverAMenuOrAnotherPassingWindow)
+{
+    const struct {
+        const char* what;
+        Qt::WindowType type;
+        bool withMainWindow;
+    } cases[] = {
+        {"a menu alone", Qt::Popup, false},
+        {"a menu over the main window", Qt::Popup, true},
+        {"a tool tip alone", Qt::ToolTip, false},
+        {"a splash screen beside the main window", Qt::SplashScreen, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        QMainWindow main;
+        if (row.withMainWindow) {
+            main.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        }
+        QWidget passing(nullptr, row.type);
+        passing.resize(120, 80);
+        passing.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&passing));
+        passing.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(platform::dialogParent(), row.withMainWindow ? &main : nullptr);
+    }
+}
+
+TEST(DialogParent, AMenuShownAsAPopupIsPassedOver)
+{
+    QMainWindow main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QMenu menu(&main);
+    menu.addAction(QStringLiteral("Item"));
+    menu.popup(main.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(platform::dialogParent(), &main);
+    menu.close();
+}
+
+// A message that comes before any window is on screen waits for the first
+// one on the event loop, asleep, and stands over it as soon as it shows.
+TEST(MessageParent, WaitsForTheFirstWindowWithoutSpinning)
+{
+    ASSERT_EQ(platform::dialogParent(), nullptr);
+    QMainWindow main;
+    QTimer::singleShot(400, &main, [&main] { main.show(); });
+    QElapsedTimer clock;
+    clock.start();
+    const double processorBefore = processorMilliseconds();
+    QWidget* parent = platform::messageParent();
+    const double processorUsed = processorMilliseconds() - processorBefore;
+    EXPECT_EQ(parent, &main);
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_LT(clock.elapsed(), 2000);
+    // Waiting in a loop of its own would take the processor for all 400 ms.
+    EXPECT_LT(processorUsed, 150.0);
+}
+
+TEST(MessageParent, WithoutAnyWindowItStandsAloneAfterTheWait)
+{
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(platform::messageParent(200), nullptr);
+    EXPECT_GE(clock.elapsed(), 190);
+    EXPECT_LT(clock.elapsed(), 2000);
+}
