@@ -311,7 +311,7 @@ void Window1::Event_Open()
     doSortColumns();
     // A build that names no site of its maker has no version file to ask for.
     if (Site::isKnown())
-        VersionCheck::doVersionCheck(Site::versionFile());
+        VersionCheck::doVersionCheckOnceShown(Site::versionFile());
     doColWidth();
     if (windowTop() < 50)
         setWindowTop(50);

@@ -16,4 +16,9 @@ inline QString theVersionString;
 // window's socket and returns at once; the outcome arrives on the event loop.
 void doVersionCheck(const QString& address);
 
+// The check of the main window's open handler: the same, started from the
+// event loop once the main window is on screen, so that setting up the
+// network (its secure connections above all) never holds up the window.
+void doVersionCheckOnceShown(const QString& address);
+
 } // namespace VersionCheck

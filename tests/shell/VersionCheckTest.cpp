@@ -1,5 +1,6 @@
 #include "core/Version.h"
 #include "mainwindow/Window1.h"
+#include "shell/PrefsModule.h"
 #include "shell/Site.h"
 #include "shell/VersionCheck.h"
 #include "shell/VersionCheckSocket.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -290,16 +292,32 @@ TEST_F(VersionCheckTest, ANewCheckAbandonsTheOneStillRunning)
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u',').toStdString();
 }
 
-TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteWhenItOpens)
+namespace {
+// Starts as the program does: the preferences, then the main window, hidden
+// until its timer shows it.
+Window1& startMainWindow()
 {
-    Site::setAddress(QStringLiteral("https://www.quillbook.test"));
     // Start from a main window not yet made, also when the tests share one process.
     if (Window1::hasInstance())
         delete &Window1::instance();
     testsupport::localNetwork().requests.clear();
     scripted().reset();
-    Window1& window = Window1::instance();
-    EXPECT_TRUE(window.VersionCheckSocket1().isRunning());
+    PrefsModule::getPrefs();
+    return Window1::instance();
+}
+} // namespace
+
+TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteOnceItIsOnScreen)
+{
+    Site::setAddress(QStringLiteral("https://www.quillbook.test"));
+    Window1& window = startMainWindow();
+    // Nothing of the network is set up while the window is still to show.
+    EXPECT_FALSE(window.VersionCheckSocket1().isRunning());
+    EXPECT_TRUE(testsupport::localNetwork().requests.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.VersionCheckSocket1().isRunning(); }, 5000));
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(window.windowHandle());
+    EXPECT_TRUE(window.windowHandle()->isExposed());
     EXPECT_EQ(testsupport::localNetwork().requests,
               QList<QUrl>{QUrl("https://www.quillbook.test/VersionInfo/QuillbookVersion.txt")});
     // The stand-in site names our own version: the check ends without a word.
@@ -307,6 +325,21 @@ TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteWhenItOpens)
     EXPECT_EQ(VersionCheck::theVersionString, Version::ownVersion());
     EXPECT_TRUE(scripted().messages.isEmpty());
     EXPECT_TRUE(scripted().modalWindows.empty());
+}
+
+// Offline, the failure stands over the main window as soon as it is known,
+// without keeping the processor busy while it waits.
+TEST(VersionCheckAtStart, AnOfflineStartSaysSoOverTheMainWindowPromptly)
+{
+    Site::setAddress(testsupport::refusingAddress());
+    QElapsedTimer clock;
+    clock.start();
+    Window1& window = startMainWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !scripted().messages.isEmpty(); }, 5000));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(scripted().messages, QStringList{kNoConnection});
+    ASSERT_EQ(scripted().messageParents.size(), 1u);
+    EXPECT_EQ(scripted().messageParents.front(), &window);
 }
 
 // A build that names no site asks nothing and says nothing at start.

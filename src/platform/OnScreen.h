@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Calls `then` once, from the event loop, after the window has been shown
+// and the window system has put it on screen and let it draw itself; soon
+// when that has happened already. Work that need not hold up the window
+// (the update check's network) waits here. Nothing is called when the
+// window goes first. A window system that never reports the window as
+// exposed (a start minimised) lets it go on a second after the show.
+void whenOnScreen(QWidget& window, std::function<void()> then);
+
+} // namespace platform
