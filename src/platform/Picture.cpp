@@ -2,7 +2,10 @@
 
 #include "platform/Folders.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 
 namespace platform {
 
@@ -98,6 +101,22 @@ QHash<QString, PictureRef>& kept()
     static QHash<QString, PictureRef> pictures;
     return pictures;
 }
+
+// The bundle's pictures are read by the format their names give. Left to
+// guess, the reader would load and ask every image plugin installed before
+// it falls back on its own PNG reader, a cost every start would pay.
+QImage readPicture(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QByteArray format = suffix == u"tif" ? QByteArrayLiteral("tiff")
+                            : suffix == u"jpg" ? QByteArrayLiteral("jpeg")
+                                                : suffix.toLatin1();
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    // A file whose contents are not what its name says is read as before.
+    return image.isNull() ? QImage(path) : image;
+}
 } // namespace
 
 PictureRef fromResources(const QString& fileName, bool transparent)
@@ -110,7 +129,7 @@ PictureRef fromResources(const QString& fileName, bool transparent)
     const QString folder = Folders::resourcesFolder();
     if (folder.isEmpty())
         return nullptr;
-    QImage image(folder + u'/' + fileName);
+    const QImage image = readPicture(folder + u'/' + fileName);
     if (image.isNull())
         return nullptr;
     auto picture = Picture::fromImage(image);
@@ -118,6 +137,17 @@ PictureRef fromResources(const QString& fileName, bool transparent)
         picture->setTransparent(1);
     kept().insert(fileName, picture);
     return picture;
+}
+
+void loadReader(const QByteArray& format)
+{
+    // Asking whether it could read an empty device makes the reader find,
+    // and so load, the plugin of the format.
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader reader(&nothing, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.canRead();
 }
 
 } // namespace Pictures

@@ -63,6 +63,10 @@ namespace Pictures {
 // next use). transparent switches mode 1 on for the kept picture.
 PictureRef fromResources(const QString& fileName, bool transparent = false);
 
+// Loads the image reader of a format ("tiff") before the first picture of
+// it is read; safe on any thread once the application object exists.
+void loadReader(const QByteArray& format);
+
 
 } // namespace Pictures
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "platform/Picture.h"
 
 #include <QImage>
 
@@ -143,6 +144,21 @@ TEST(Pictures, EveryPictureLoadsAtItsSize)
         }
     }
     EXPECT_EQ(checked, 27);
+}
+
+// The program reads each picture by the format its name gives (tif, tiff,
+// png, jpg) and gets the very pixels a reader that guesses would.
+TEST(Pictures, TheProgramReadsEveryPictureByItsNameAsItIs)
+{
+    for (Family family : {Family(kLights), Family(kWhiteKeyed), Family(kButtons),
+             Family(kToolbarIcons), Family(kBands)}) {
+        for (const ExpectedPicture& expected : family) {
+            SCOPED_TRACE(expected.name);
+            const platform::PictureRef picture = platform::Pictures::fromResources(QString::fromLatin1(expected.name));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->image(), resourcePicture(expected.name).convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 }
 
 TEST(Pictures, WhiteKeyedPicturesStandOnPureWhite)
