@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -17,11 +19,17 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Runs work that the first window will wait for on a thread of its own,
+    // beside the rest of the start; the application waits for it at its end.
+    void loadInBackground(std::function<void()> work);
+
     std::function<void(const QString& failure)> onUnhandledFailure;
     std::function<void()> onQuitRequested;
 
 private:
     void listenForEndOfSession();
+
+    std::vector<std::thread> loading_;
 };
 
 } // namespace platform

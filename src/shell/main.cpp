@@ -2,6 +2,8 @@
 // defaults, file types, the application object with its menu bar and menu
 // handlers, then the event loop, whose first event opens the application.
 #include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Picture.h"
 #include "platform/SingleInstance.h"
 #include "shell/App.h"
 #include "shell/FileTypes1.h"
@@ -14,6 +16,10 @@ int main(int argc, char** argv)
     platform::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbook"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // What the main window's first layout waits for: the font list and the
+    // reader of the bundle's TIFF pictures.
+    application.loadInBackground(platform::loadFontList);
+    application.loadInBackground([] { platform::Pictures::loadReader("tiff"); });
 
     // A second start only brings the running program to the front. One that
     // finds no answer goes on: the data folder's lock decides (App::Event_Open).
