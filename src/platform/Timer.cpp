@@ -5,6 +5,9 @@ namespace platform {
 Timer::Timer(QObject* parent)
     : QObject(parent)
 {
+    // A timer control keeps its period to the millisecond; Qt's default
+    // lets a timer fire up to a twentieth of its period late.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::fire);
 }
 
