@@ -1,6 +1,7 @@
 #include "platform/OnScreen.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -73,6 +74,18 @@ void whenOnScreen(QWidget& window, std::function<void()> then)
         return;
     }
     new OnScreenWatch(window, std::move(then));
+}
+
+void prepareToShow(QWidget& window)
+{
+    QTimer::singleShot(0, &window, [&window] {
+        if (window.isVisible())
+            return;
+        window.ensurePolished();
+        if (QLayout* layout = window.layout())
+            layout->activate();
+        window.winId();
+    });
 }
 
 } // namespace platform

@@ -14,4 +14,10 @@ namespace platform {
 // exposed (a start minimised) lets it go on a second after the show.
 void whenOnScreen(QWidget& window, std::function<void()> then);
 
+// Makes, from the event loop, what showing a hidden window needs (its own
+// window of the window system, its style and the layout of its controls),
+// so that it shows at once when it is made visible. The window stays
+// hidden; nothing is called when it goes first.
+void prepareToShow(QWidget& window);
+
 } // namespace platform
