@@ -6,7 +6,9 @@
 # a probe times each start from just before it to the map of its window.
 # Prints the median of each, the difference and the ratio. Run by hand:
 #   bench/startup.sh [runs] [display]      (defaults: 21 runs, display :97)
-# with the build in build/ (BUILD=... to use another).
+# with the build in build/ (BUILD=... to use another). Only a build that
+# names its maker's site (-DQUILLBOOK_SITE=...) starts the update check, as a
+# released program does at every start; the summary says which this was.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$top/build}
@@ -107,11 +109,15 @@ done
 
 q=$(median <"$work/quillbook.ms")
 e=$(median <"$work/empty.ms")
-awk -v q="$q" -v e="$e" -v n="$runs" -v hidden="$hidden_start" 'BEGIN {
+# A build that names no site of its maker makes no update check at start.
+site=$(sed -n 's/^QUILLBOOK_SITE:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+awk -v q="$q" -v e="$e" -v n="$runs" -v hidden="$hidden_start" -v site="$site" 'BEGIN {
     printf "start to a mapped main window, medians of %d interleaved runs\n", n
     printf "  Quillbook, 3,650 days   %7.1f ms\n", q
     printf "  empty Qt main window    %7.1f ms\n", e
     printf "  difference              %7.1f ms (of it %d ms hidden start)\n", q - e, hidden
+    printf "  difference less hidden  %7.1f ms (allowed: 30 ms)\n", q - e - hidden
     printf "  ratio                   %7.2f\n", q / e
     printf "  within empty + %d + 30 ms: %s\n", hidden, q <= e + hidden + 30 ? "yes" : "no"
+    printf "  update check            %s\n", site == "" ? "none: this build names no site (configure with -DQUILLBOOK_SITE=...)" : "asks " site
 }'
