@@ -57,7 +57,76 @@ bool appendPlainLine(QString& text, std::span<const QStringView> cells, char16_t
     return true;
 }
 
+// Small enough to stay in the processor's cache until it is written out.
+constexpr qsizetype kPieceSize = 64 * 1024;
+
 } // namespace
+
+LineWriter::LineWriter(QChar separator, Put put) : separator_(separator.unicode()), put_(std::move(put))
+{
+    piece_.resize(kPieceSize);
+}
+
+// Nearly every cell is a date or a number: its bytes are its characters,
+// copied straight in. A line with any other cell is written as its text and
+// converted, which gives the same bytes.
+void LineWriter::appendLine(std::span<const QStringView> cells)
+{
+    cells = cells.first(std::min(cells.size(), size_t(kFields)));
+    const auto convertLine = [&] {
+        QString line;
+        DelimitedText::appendLine(line, cells, QChar(separator_));
+        const QByteArray bytes = line.toUtf8();
+        std::copy_n(bytes.constData(), bytes.size(), makeRoom(bytes.size()));
+        used_ += bytes.size();
+    };
+    if (separator_ >= 0x80)
+        return convertLine();
+    qsizetype length = kFields;  // nine separators and the line feed
+    for (const QStringView cell : cells)
+        length += cell.size();
+    char* const start = makeRoom(length);
+    char* out = start;
+    // Digits, points and slashes, the bulk of every table, lie above the limit:
+    // each character is tested without a branch and the cell judged at its end.
+    const char16_t limit = quotingLimit(separator_);
+    for (size_t field = 0; field < size_t(kFields); ++field) {
+        if (field > 0)
+            *out++ = char(separator_);
+        if (field >= cells.size())
+            continue;
+        const char16_t* in = cells[field].utf16();
+        const qsizetype size = cells[field].size();
+        bool convert = false;
+        for (qsizetype at = 0; at < size; ++at) {
+            const char16_t c = in[at];
+            convert |= (c >= 0x80) | ((c <= limit) & mustQuote(c, separator_));
+            out[at] = char(c);
+        }
+        if (convert)
+            return convertLine();
+        out += size;
+    }
+    *out++ = '\n';
+    used_ += out - start;
+}
+
+char* LineWriter::makeRoom(qsizetype length)
+{
+    if (used_ + length > piece_.size()) {
+        finish();
+        if (length > piece_.size())
+            piece_.resize(length);
+    }
+    return piece_.data() + used_;
+}
+
+void LineWriter::finish()
+{
+    if (used_ > 0)
+        put_(QByteArrayView(piece_.constData(), used_));
+    used_ = 0;
+}
 
 bool needsQuotes(QStringView cell, QChar separator)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <span>
 
 // Delimited text as the export writes it and the import reads it: one line
@@ -21,6 +24,27 @@ constexpr int kFields = 10;
 // Appends the row's line, its line feed included. Cells past the tenth are
 // not written; missing ones are empty.
 void appendLine(QString& text, std::span<const QStringView> cells, QChar separator);
+
+// The file's bytes, UTF-8, a line at a time: each line as appendLine writes
+// it, handed to put a piece at a time, in order, so a long table need never
+// stand whole in memory.
+class LineWriter {
+public:
+    using Put = std::function<void(QByteArrayView piece)>;
+    LineWriter(QChar separator, Put put);
+    void appendLine(std::span<const QStringView> cells);
+    // Hands over what is left, after the last line.
+    void finish();
+
+private:
+    // Room for length more bytes in the piece, handing it over first if need be.
+    char* makeRoom(qsizetype length);
+
+    char16_t separator_;
+    Put put_;
+    QByteArray piece_;
+    qsizetype used_ = 0;
+};
 
 // Whether a cell must go in quotes to come back unchanged.
 bool needsQuotes(QStringView cell, QChar separator);

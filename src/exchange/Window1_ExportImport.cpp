@@ -6,24 +6,22 @@
 #include "exchange/importWindow.h"
 #include "platform/Interaction.h"
 
-#include <functional>
-#include <span>
+#include <array>
 
 void Window1::ExportData(const QString& separator, const QString& file)
 {
     if (file.isEmpty() || separator.isEmpty())
         return;
-    const QChar delimiter = separator.front();
     const platform::ListBox& list = *listBox1_;
-    const int rows = list.rowCount();
-    QString text;
-    text.reserve(qsizetype(rows) * 64);
-    const std::function<void(std::span<const QStringView>)> append = [&](std::span<const QStringView> cells) {
-        DelimitedText::appendLine(text, cells, delimiter);
-    };
-    for (int row = 0; row < rows; ++row)
-        list.withRowTexts(row, append);
-    platform::saveChosenFile(file, text.toUtf8());
+    platform::saveChosenPieces(file, [&list, delimiter = separator.front()](const auto& put) {
+        DelimitedText::LineWriter writer(delimiter, put);
+        std::array<QStringView, DelimitedText::kFields> cells;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            list.rowTexts(row, cells);
+            writer.appendLine(cells);
+        }
+        writer.finish();
+    });
 }
 
 bool Window1::FileImportData_Action()

@@ -94,8 +94,13 @@ QWidget* messageParent(int waitMilliseconds)
 
 bool saveChosenFile(const QString& path, const QByteArray& bytes)
 {
+    return saveChosenPieces(path, [&bytes](const auto& put) { put(bytes); });
+}
+
+bool saveChosenPieces(const QString& path, const BytePieces& produce)
+{
     QString why;
-    if (saveBytes(path, bytes, &why))
+    if (savePieces(path, produce, &why))
         return true;
     const QFileInfo file(path);
     showMessage(QStringLiteral("Quillbook could not save \"%1\" in %2: %3.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PageSetup.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 #include <QUrl>
@@ -91,6 +92,8 @@ inline void showMessage(const QString& text) { interaction().showMessage(text); 
 // Saves a file the person chose (an export, an archive, a saved log); when
 // that fails, says which file and why, so no failure passes for a save.
 bool saveChosenFile(const QString& path, const QByteArray& bytes);
+// The same for bytes handed over a piece at a time.
+bool saveChosenPieces(const QString& path, const BytePieces& produce);
 inline void beep() { interaction().beep(); }
 
 } // namespace platform

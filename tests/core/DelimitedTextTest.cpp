@@ -8,6 +8,24 @@
 
 namespace {
 
+// The bytes the line writer hands over, and how many pieces they came in.
+QByteArray writtenBytes(const std::vector<QStringList>& rows, QChar separator, int* pieces = nullptr)
+{
+    QByteArray bytes;
+    DelimitedText::LineWriter writer(separator, [&](QByteArrayView piece) {
+        bytes.append(piece);
+        if (pieces)
+            ++*pieces;
+    });
+    for (const QStringList& row : rows) {
+        std::vector<QStringView> cells(row.begin(), row.end());
+        writer.appendLine(cells);
+    }
+    writer.finish();
+    return bytes;
+}
+
+// The text of the lines; the line writer's bytes must be that text's UTF-8.
 QString written(const std::vector<QStringList>& rows, QChar separator)
 {
     QString text;
@@ -15,6 +33,7 @@ QString written(const std::vector<QStringList>& rows, QChar separator)
         std::vector<QStringView> cells(row.begin(), row.end());
         DelimitedText::appendLine(text, cells, separator);
     }
+    EXPECT_EQ(writtenBytes(rows, separator), text.toUtf8());
     return text;
 }
 
@@ -153,4 +172,24 @@ TEST(DelimitedText, WhatIsWrittenReadsBackAsTheSameCells)
         EXPECT_EQ(written({}, separator), QString());
         EXPECT_TRUE(read(written({}, separator), separator).empty());
     }
+}
+
+// A long table goes out in several pieces, plain lines and converted ones
+// alike, with no line lost or split at a piece's end.
+TEST(DelimitedText, ALongTableIsWrittenInPiecesThatJoinIntoItsText)
+{
+    const QStringList odd{"70,5", "ü", "say \"hi\"", "two\nlines"};
+    std::vector<QStringList> table;
+    for (int i = 0; i < 20000; ++i)
+        table.push_back(row({QStringLiteral("12/%1/26").arg(i % 28 + 1), QString::number(i * 0.1, 'f', 1),
+                             i % 7 == 0 ? odd[(i / 7) % odd.size()] : QStringLiteral("6.5")}));
+    for (const QChar separator : {comma, tab, QChar(u';')}) {
+        int pieces = 0;
+        const QByteArray bytes = writtenBytes(table, separator, &pieces);
+        EXPECT_GT(pieces, 1);
+        EXPECT_EQ(bytes, written(table, separator).toUtf8());
+        EXPECT_EQ(read(QString::fromUtf8(bytes), separator), table);
+    }
+    // A separator beyond ASCII is written as its UTF-8 bytes.
+    EXPECT_EQ(writtenBytes({row({"a", "b"})}, QChar(u'§')), QStringLiteral("a§b§§§§§§§§\n").toUtf8());
 }
