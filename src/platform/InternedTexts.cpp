@@ -191,7 +191,22 @@ void InternedTexts::forget(Id id)
         string(id).clear();
     locations_[id] = kShort;
     freeIds_.push_back(id);
-    --held_;
+    if (--held_ == 0)
+        startAnew();
+}
+
+// With no text held, ids start from 1 again and the tables shrink: what
+// passes over all ids cost follows the texts held now, not the most ever
+// held, and new ids follow the order texts come in. The strings stay, for
+// a reference kept too long.
+void InternedTexts::startAnew()
+{
+    references_.resize(1);
+    locations_.resize(1);
+    numbers_.resize(1);
+    freeIds_.clear();
+    slots_.assign(64, Slot());
+    shared_ = 0;
 }
 
 // Removes the id and shifts the slots behind it back, so no probe chain breaks.
@@ -272,45 +287,38 @@ void sortByKeyDigits(std::vector<Keyed>& items)
 }
 
 // A number for each text that orders as the texts do where numbers differ:
-// the first nine characters, each as 7 bits, characters beyond ASCII all as
-// the highest (they tie with each other), and 0 for the end of a text, which
-// comes before any character. A character 0 also gives 0 and so ties with
-// the end of the text; so do texts that share those nine characters.
+// the first nine characters, each as 7 bits, and 0 for the end of a text,
+// which comes before any character. Characters from 0x7f on all stand as
+// 0x7f and tie with each other, so a text's number ends there; a character
+// 0 ties with the end of a text. Texts whose numbers tie are compared whole.
 quint64 packedKey(QStringView text)
 {
     constexpr qsizetype kPacked = 9;
     const char16_t* units = text.utf16();
     const qsizetype present = std::min(text.size(), kPacked);
     quint64 key = 0;
-    for (qsizetype at = 0; at < present; ++at)
-        key = (key << 7) | std::min<quint64>(units[at], 0x7f);
-    return key << (7 * (kPacked - present) + 1);
+    qsizetype packed = 0;
+    while (packed < present) {
+        const char16_t unit = units[packed++];
+        key = (key << 7) | std::min<quint64>(unit, 0x7f);
+        if (unit >= 0x7f)
+            break;
+    }
+    return key << (7 * (kPacked - packed) + 1);
 }
 
-// Texts of equal keys are equal when both are at most nine ASCII characters
-// without a character 0.
-bool packedWhole(QStringView text)
-{
-    if (text.size() > 9)
-        return false;
-    for (const QChar c : text)
-        if (c.unicode() == 0 || c.unicode() >= 0x7f)
-            return false;
-    return true;
-}
-
-// The order of count texts, textAt(i) giving text i: positions[k] is the
-// text that comes k-th, texts that compare equal by rowOf(i). Texts are
-// packed into keys, the keys sorted by their digits, and whole texts compared
-// only where keys tie. textAt is asked in the order of i before any other order.
-template <typename TextAt, typename RowOf>
-void orderOfTexts(size_t count, const TextAt& textAt, const RowOf& rowOf, bool ascending, std::span<int> positions)
+// The stable order of count texts, textAt(i) giving text i: positions[k] is
+// the text that comes k-th. Texts are packed into keys, the keys sorted by
+// their digits, and whole texts compared only where keys tie. textAt is
+// asked in the order of i before any other order.
+template <typename TextAt>
+void orderOfTexts(size_t count, const TextAt& textAt, bool ascending, std::span<int> positions)
 {
     const auto inOrder = [&](int a, int b) {
         const int order = textAt(size_t(a)).compare(textAt(size_t(b)));
         if (order != 0)
             return ascending ? order < 0 : order > 0;
-        return rowOf(size_t(a)) < rowOf(size_t(b));
+        return a < b;
     };
     std::iota(positions.begin(), positions.end(), 0);
     if (count < 64) {
@@ -318,12 +326,9 @@ void orderOfTexts(size_t count, const TextAt& textAt, const RowOf& rowOf, bool a
         return;
     }
     std::vector<Keyed> items(count);
-    std::vector<quint8> whole(count);
     for (size_t i = 0; i < count; ++i) {
-        const QStringView text = textAt(i);
-        const quint64 key = packedKey(text);
+        const quint64 key = packedKey(textAt(i));
         items[i] = {ascending ? key : ~key, quint32(i)};
-        whole[i] = packedWhole(text);
     }
     sortByKeyDigits(items);
     for (size_t first = 0; first < count;) {
@@ -332,14 +337,8 @@ void orderOfTexts(size_t count, const TextAt& textAt, const RowOf& rowOf, bool a
             ++end;
         for (size_t i = first; i < end; ++i)
             positions[i] = int(items[i].index);
-        if (end - first > 1) {
-            const auto from = positions.begin() + std::ptrdiff_t(first);
-            const auto to = positions.begin() + std::ptrdiff_t(end);
-            if (std::all_of(from, to, [&whole](int i) { return whole[size_t(i)]; }))
-                std::sort(from, to, [&rowOf](int a, int b) { return rowOf(size_t(a)) < rowOf(size_t(b)); });
-            else
-                std::sort(from, to, inOrder);
-        }
+        if (end - first > 1)
+            std::sort(positions.begin() + std::ptrdiff_t(first), positions.begin() + std::ptrdiff_t(end), inOrder);
         first = end;
     }
 }
@@ -350,26 +349,22 @@ std::vector<int> InternedTexts::orderByText(std::span<const Id> ids, bool ascend
 {
     const size_t rows = ids.size();
     std::vector<int> order(rows);
-    // Texts that are mostly each a row's own (dates, their keys) are put in
-    // order row by row, read in the order of their ids, which is nearly the
-    // order they stand in memory: read in the order of the rows, after a
-    // sort on another column, each would be a miss of the processor's cache.
+    // Texts that are mostly each a row's own (dates, their keys) stand in
+    // memory in the order they came, which after a sort on another column is
+    // not the order of the rows: each is asked for a few rows ahead, so that
+    // the processor fetches many at once.
     size_t ownTexts = 0;
     for (const Id id : ids)
         ownTexts += !shared(id);
     if (ownTexts * 4 > rows) {
-        std::vector<int> firstOfId(size_t(idBound()) + 1, 0);
-        for (const Id id : ids)
-            ++firstOfId[size_t(id) + 1];
-        for (size_t id = 1; id < firstOfId.size(); ++id)
-            firstOfId[id] += firstOfId[id - 1];
-        std::vector<int> rowsById(rows);
-        for (size_t row = 0; row < rows; ++row)
-            rowsById[size_t(firstOfId[ids[row]]++)] = int(row);
-        orderOfTexts(rows, [&](size_t i) { return view(ids[size_t(rowsById[i])]); },
-                     [&rowsById](size_t i) { return rowsById[i]; }, ascending, order);
-        for (int& position : order)
-            position = rowsById[size_t(position)];
+        constexpr size_t kAhead = 16;
+        orderOfTexts(rows, [&](size_t row) {
+            if (row + 2 * kAhead < rows)
+                __builtin_prefetch(&locations_[ids[row + 2 * kAhead]]);
+            if (row + kAhead < rows && locations_[ids[row + kAhead]] < kVeryLong)
+                __builtin_prefetch(blockText(locations_[ids[row + kAhead]]));
+            return view(ids[row]);
+        }, ascending, order);
         return order;
     }
     // Shared texts (readings) are put in order once, and the rows counted
@@ -383,7 +378,7 @@ std::vector<int> InternedTexts::orderByText(std::span<const Id> ids, bool ascend
         }
     }
     std::vector<int> sorted(distinct.size());
-    orderOfTexts(distinct.size(), [&](size_t i) { return view(distinct[i]); }, [](size_t i) { return i; }, true, sorted);
+    orderOfTexts(distinct.size(), [&](size_t i) { return view(distinct[i]); }, true, sorted);
     // Long texts are not shared, so two ids may hold one text: they rank alike.
     int ranks = 0;
     for (size_t i = 0; i < sorted.size(); ++i) {

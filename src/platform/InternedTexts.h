@@ -79,10 +79,10 @@ public:
     // order[i] is the row that comes i-th, ascending or descending as
     // QStringView::compare orders, rows of equal texts as they were, in time
     // that grows as n log n or better whatever the texts hold. Each text's
-    // first characters after the prefix all share are packed into a number
-    // that orders as the texts do, the numbers sorted by their digits, and
-    // whole texts compared only where numbers tie; few distinct texts are
-    // put in order once and the rows counted into place by their rank.
+    // first characters are packed into a number that orders as the texts do
+    // where numbers differ, the numbers sorted by their digits, and whole
+    // texts compared only where numbers tie; few distinct texts are put in
+    // order once and the rows counted into place by their rank.
     std::vector<int> orderByText(std::span<const Id> ids, bool ascending) const;
 
     // Distinct texts held, the empty text not counted.
@@ -129,6 +129,7 @@ private:
     static size_t homeOf(quint64 key, size_t mask);
     Id newEntry(QStringView text);
     void forget(Id id);
+    void startAnew();
     size_t slotOf(QStringView text, quint64 key) const;
     void eraseSlot(quint64 key, Id id);
     void grow();

@@ -149,6 +149,59 @@ TEST(InternedTexts, AStringMadeForATextGoesWhenItsIdIsReused)
 
 // The totals must be the very doubles a plain loop over the rows in order
 // gives, whatever edits, removals and reorders came before.
+// The order of rows by their texts is that of a stable sort with
+// QStringView::compare, either way, whatever the texts: shared short ones,
+// each row's own longer ones, equal long texts under different ids, long
+// shared beginnings, empty texts, characters beyond ASCII and character 0.
+TEST(InternedTexts, OrdersRowsAsAStableSortOfTheirTexts)
+{
+    std::mt19937 random(20261212);
+    const auto below = [&random](int bound) { return int(random() % unsigned(bound)); };
+    const char16_t characters[] = {u'0', u'1', u'9', u'.', u'a', u'Z', u'~', 0x7f, 0x80, 0xe9, 0x65e5, 0xfdd0, 0xffff, 0xd83d, 0};
+    const auto randomText = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(characters[below(int(std::size(characters)))]);
+        return text;
+    };
+    const QString beginning = QStringLiteral("000738123456789");
+    for (int round = 0; round < 80; ++round) {
+        const int rowCounts[] = {0, 1, 2, 7, 63, 64, 65, 300, 3000};
+        const int rows = rowCounts[round % std::size(rowCounts)];
+        // From mostly short shared texts to mostly each row's own long text.
+        const int longShare = below(5);
+        std::vector<QString> pool;
+        for (int i = 0; i < 20; ++i)
+            pool.push_back(beginning.left(below(int(beginning.size()) + 1)) + randomText(below(4)));
+        std::vector<QString> rowTexts;
+        for (int row = 0; row < rows; ++row) {
+            const int kind = below(10);
+            if (kind < 2 * longShare)
+                rowTexts.push_back(beginning.left(6 + below(10)) + randomText(below(6)));
+            else if (kind == 9)
+                rowTexts.push_back(pool[size_t(below(int(pool.size())))]);
+            else if (kind == 8)
+                rowTexts.push_back(QString());
+            else
+                rowTexts.push_back(randomText(1 + below(5)));
+        }
+        InternedTexts texts;
+        std::vector<InternedTexts::Id> ids;
+        for (const QString& text : rowTexts)
+            ids.push_back(texts.acquire(text));
+        for (const bool ascending : {true, false}) {
+            std::vector<int> expected(size_t(rows), 0);
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                const int order = QStringView(rowTexts[size_t(a)]).compare(rowTexts[size_t(b)]);
+                return ascending ? order < 0 : order > 0;
+            });
+            const auto got = texts.orderByText(ids, ascending);
+            ASSERT_EQ(got, expected) << "round " << round << (ascending ? " up" : " down");
+        }
+    }
+}
+
 TEST(ColumnNumbers, TotalsEqualAPlainLoopInRowOrder)
 {
     std::mt19937 random(5);
