@@ -78,6 +78,12 @@ private:
 // of room, which the main window's never does.
 class StartupStyle : public QProxyStyle {
 public:
+    // Takes the style the desktop or the person chose as its base.
+    explicit StartupStyle(QStyle* base)
+        : QProxyStyle(base)
+    {
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
@@ -91,7 +97,7 @@ public:
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    setStyle(new StartupStyle);
+    setStyle(new StartupStyle(style()));
     listenForEndOfSession();
 }
 
