@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -251,10 +252,15 @@ void InternedTexts::grow()
 
 namespace {
 
+// Twelve bytes, not sixteen: a sort of a hundred thousand rows moves these
+// through fresh memory twice, and the system hands it over a page at a time.
+#pragma pack(push, 4)
 struct Keyed {
     quint64 key;
     quint32 index;
 };
+#pragma pack(pop)
+static_assert(sizeof(Keyed) == 12);
 
 // Stable, least significant digit first, over the bits in which the keys
 // differ at all.
@@ -273,17 +279,21 @@ void sortByKeyDigits(std::vector<Keyed>& items)
     for (const Keyed& item : items)
         for (int digit = 0; digit < digits; ++digit)
             ++counts[size_t(digit)][(item.key >> (low + kBits * digit)) & kMask];
-    std::vector<Keyed> spare(items.size());
+    const auto spare = std::make_unique_for_overwrite<Keyed[]>(items.size());
+    Keyed* from = items.data();
+    Keyed* to = spare.get();
     for (int digit = 0; digit < digits; ++digit) {
         auto& count = counts[size_t(digit)];
         const int shift = low + kBits * digit;
         quint32 start = 0;
         for (quint32& bucket : count)
             start += std::exchange(bucket, start);
-        for (const Keyed& item : items)
-            spare[count[(item.key >> shift) & kMask]++] = item;
-        items.swap(spare);
+        for (size_t i = 0; i < items.size(); ++i)
+            to[count[(from[i].key >> shift) & kMask]++] = from[i];
+        std::swap(from, to);
     }
+    if (from != items.data())
+        std::copy_n(from, items.size(), items.data());
 }
 
 // A number for each text that orders as the texts do where numbers differ:
@@ -353,11 +363,15 @@ std::vector<int> InternedTexts::orderByText(std::span<const Id> ids, bool ascend
     // memory in the order they came, which after a sort on another column is
     // not the order of the rows: each is asked for a few rows ahead, so that
     // the processor fetches many at once.
+    // Which kind a column holds is told by a few hundred of its rows: each
+    // look is a fetch from memory of its own.
+    const size_t step = std::max<size_t>(1, rows / 256);
+    size_t looked = 0;
     size_t ownTexts = 0;
-    for (const Id id : ids)
-        ownTexts += !shared(id);
-    if (ownTexts * 4 > rows) {
-        constexpr size_t kAhead = 16;
+    for (size_t row = 0; row < rows; row += step, ++looked)
+        ownTexts += !shared(ids[row]);
+    if (ownTexts * 4 > looked) {
+        constexpr size_t kAhead = 48;
         orderOfTexts(rows, [&](size_t row) {
             if (row + 2 * kAhead < rows)
                 __builtin_prefetch(&locations_[ids[row + 2 * kAhead]]);
