@@ -266,30 +266,33 @@ static_assert(sizeof(Keyed) == 12);
 // differ at all.
 void sortByKeyDigits(std::vector<Keyed>& items)
 {
-    constexpr int kBits = 11;
-    constexpr quint64 kMask = (quint64(1) << kBits) - 1;
+    // Wider digits for more items: fewer passes over them, and a count per
+    // digit value still far fewer than the items.
+    const int bits = items.size() > 50000 ? 14 : 11;
+    const quint64 mask = (quint64(1) << bits) - 1;
     quint64 differing = 0;
     for (const Keyed& item : items)
         differing |= item.key ^ items.front().key;
     if (differing == 0)
         return;
     const int low = std::countr_zero(differing);
-    const int digits = (64 - std::countl_zero(differing) - low + kBits - 1) / kBits;
-    std::vector<std::array<quint32, size_t(1) << kBits>> counts(static_cast<size_t>(digits));
+    const int digits = (64 - std::countl_zero(differing) - low + bits - 1) / bits;
+    const size_t values = size_t(1) << bits;
+    std::vector<quint32> counts(size_t(digits) * values, 0);
     for (const Keyed& item : items)
         for (int digit = 0; digit < digits; ++digit)
-            ++counts[size_t(digit)][(item.key >> (low + kBits * digit)) & kMask];
+            ++counts[size_t(digit) * values + ((item.key >> (low + bits * digit)) & mask)];
     const auto spare = std::make_unique_for_overwrite<Keyed[]>(items.size());
     Keyed* from = items.data();
     Keyed* to = spare.get();
     for (int digit = 0; digit < digits; ++digit) {
-        auto& count = counts[size_t(digit)];
-        const int shift = low + kBits * digit;
+        quint32* count = counts.data() + size_t(digit) * values;
+        const int shift = low + bits * digit;
         quint32 start = 0;
-        for (quint32& bucket : count)
-            start += std::exchange(bucket, start);
+        for (size_t value = 0; value < values; ++value)
+            start += std::exchange(count[value], start);
         for (size_t i = 0; i < items.size(); ++i)
-            to[count[(from[i].key >> shift) & kMask]++] = from[i];
+            to[count[(from[i].key >> shift) & mask]++] = from[i];
         std::swap(from, to);
     }
     if (from != items.data())

@@ -167,9 +167,10 @@ TEST(InternedTexts, OrdersRowsAsAStableSortOfTheirTexts)
     const QString beginning = QStringLiteral("000738123456789");
     for (int round = 0; round < 80; ++round) {
         const int rowCounts[] = {0, 1, 2, 7, 63, 64, 65, 300, 3000};
-        const int rows = rowCounts[round % std::size(rowCounts)];
+        // Once a table long enough for the wider digits of the key sort.
+        const int rows = round == 1 ? 60000 : rowCounts[round % std::size(rowCounts)];
         // From mostly short shared texts to mostly each row's own long text.
-        const int longShare = below(5);
+        const int longShare = round == 1 ? 4 : below(5);
         std::vector<QString> pool;
         for (int i = 0; i < 20; ++i)
             pool.push_back(beginning.left(below(int(beginning.size()) + 1)) + randomText(below(4)));
