@@ -64,9 +64,10 @@ App::App()
 {
     Constructor();
     registerMenuHandlers();
-    // Told once the handler that found it has run to its end.
-    platform::DataFiles::setReporter([](const QString& message) {
-        QTimer::singleShot(0, qApp, [message] { platform::showMessage(message); });
+    // Told once the handler that found it has run to its end, while this
+    // application object lives.
+    platform::DataFiles::setReporter([this](const QString& message) {
+        QTimer::singleShot(0, this, [message] { platform::showMessage(message); });
     });
 }
 
