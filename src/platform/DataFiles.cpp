@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <future>
 #include <new>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::DataFiles {
@@ -151,9 +154,83 @@ QList<QFileInfo> leftoverEntries(const QString& folder)
 }
 } // namespace
 
+namespace {
+
+// What tells one state of a file from another: a save renames a new file
+// over it, an edit in place changes its size or its times.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& other) const
+    {
+        const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        return device == other.device && inode == other.inode && size == other.size
+            && same(modified, other.modified) && same(changed, other.changed);
+    }
+};
+
+std::optional<FileIdentity> identityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+struct ReadAhead {
+    QString path;
+    // The text, with the state of the file it was read from.
+    std::future<std::optional<std::pair<FileIdentity, QString>>> read;
+};
+
+ReadAhead& readAheadState()
+{
+    static ReadAhead state;
+    return state;
+}
+
+// The text read ahead for the path, when the file is still as it was read.
+std::optional<QString> takeReadAhead(const QString& path)
+{
+    ReadAhead& ahead = readAheadState();
+    if (!ahead.read.valid() || ahead.path != path)
+        return std::nullopt;
+    auto read = ahead.read.get();
+    ahead.path.clear();
+    if (!read || identityOf(path) != read->first)
+        return std::nullopt;
+    return std::move(read->second);
+}
+
+} // namespace
+
+void readAhead(const QString& path)
+{
+    ReadAhead& ahead = readAheadState();
+    if (ahead.read.valid())
+        ahead.read.wait();
+    ahead.path = path;
+    ahead.read = std::async(std::launch::async, [path]() -> std::optional<std::pair<FileIdentity, QString>> {
+        // Read between two looks at the file that agree: the text is that state's.
+        const std::optional<FileIdentity> before = identityOf(path);
+        if (!before)
+            return std::nullopt;
+        FileContents contents = readTextFile(path);
+        if (contents.reading != FileReading::Read || identityOf(path) != before)
+            return std::nullopt;
+        return std::pair{*before, std::move(contents.text)};
+    });
+}
+
 FileReading load(const QString& path, const std::function<void(QString text)>& take)
 {
-    FileContents contents = readTextFile(path);
+    std::optional<QString> readBefore = takeReadAhead(path);
+    FileContents contents = readBefore ? FileContents{FileReading::Read, std::move(*readBefore), QString()}
+                                       : readTextFile(path);
     if (contents.reading == FileReading::Read) {
         try {
             if (FileFaults::runsOutOfMemoryReading(path)) {

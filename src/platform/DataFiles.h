@@ -23,6 +23,11 @@ namespace platform::DataFiles {
 // could not be read or take threw; take then may have taken part of it.
 FileReading load(const QString& path, const std::function<void(QString text)>& take);
 
+// Starts reading the file on a thread of its own, so that the next load of
+// it finds its text already read, unless the file changed or was replaced
+// in between: then that load reads it again. One file at a time.
+void readAhead(const QString& path);
+
 // Saves the file whole; true when the text is safe on disk, in the file or,
 // for a file found unreadable, beside it. A file found unreadable gets no
 // copy beside it for an empty text: nothing was entered.

@@ -1,7 +1,9 @@
 // Quillbook starts here, in the order the program relies on: settings
 // defaults, file types, the application object with its menu bar and menu
 // handlers, then the event loop, whose first event opens the application.
+#include "core/DayTableFile.h"
 #include "platform/Application.h"
+#include "platform/DataFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/SingleInstance.h"
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     // reader of the bundle's TIFF pictures.
     application.loadInBackground(platform::loadFontList);
     application.loadInBackground([] { platform::Pictures::loadReader("tiff"); });
+    // The day table's text, which the main window's open handler loads.
+    platform::DataFiles::readAhead(DayTableFile::fileName());
 
     // A second start only brings the running program to the front. One that
     // finds no answer goes on: the data folder's lock decides (App::Event_Open).

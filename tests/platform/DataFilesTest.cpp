@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace DataFiles = platform::DataFiles;
 using platform::FileReading;
@@ -93,6 +95,47 @@ TEST_F(DataFilesTest, ALoadThatFailsPartWayCountsAsUnreadable)
     EXPECT_TRUE(DataFiles::isUnreadable(thrower));
     EXPECT_EQ(DataFiles::load(file(u"absent"_qs), [](QString) {}), FileReading::Missing);
     EXPECT_FALSE(DataFiles::isUnreadable(file(u"absent"_qs)));
+}
+
+// A file read ahead loads the text it holds when it is loaded: what was read
+// ahead when the file is unchanged, else the file as it is now, however it
+// changed in between.
+TEST_F(DataFilesTest, AFileReadAheadLoadsWhatItHoldsWhenLoaded)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> change;
+        QByteArray loaded;
+    } cases[] = {
+        {"unchanged", [](const QString&) {}, "1/1/16@#@5.0\n"},
+        {"saved over", [](const QString& path) { ASSERT_TRUE(DataFiles::save(path, u"2/2/16@#@6.0\n")); }, "2/2/16@#@6.0\n"},
+        {"edited in place, same size", [](const QString& path) { writeBytes(path, "3/3/16@#@7.0\n", 60); },
+         "3/3/16@#@7.0\n"},
+        {"removed", [](const QString& path) { QFile::remove(path); }, ""},
+    };
+    for (const auto& c : cases) {
+        const QString path = file(QString::fromLatin1(c.name));
+        writeBytes(path, "1/1/16@#@5.0\n", 3600);
+        DataFiles::readAhead(path);
+        // Let the reading finish first, so a change cannot come before it.
+        QThread::msleep(50);
+        c.change(path);
+        QString loaded;
+        DataFiles::load(path, [&](QString text) { loaded = text; });
+        EXPECT_EQ(loaded.toUtf8(), c.loaded) << c.name;
+        // Taken once: a second load reads the file.
+        writeBytes(path, "4/4/16@#@8.0\n", 7200);
+        DataFiles::load(path, [&](QString text) { loaded = text; });
+        EXPECT_EQ(loaded, u"4/4/16@#@8.0\n"_qs) << c.name;
+    }
+    // A file that is not there when read ahead is read when it comes.
+    const QString later = file(u"later"_qs);
+    DataFiles::readAhead(later);
+    QThread::msleep(50);
+    writeBytes(later, "5/5/16\n");
+    QString loaded;
+    EXPECT_EQ(DataFiles::load(later, [&](QString text) { loaded = text; }), FileReading::Read);
+    EXPECT_EQ(loaded, u"5/5/16\n"_qs);
 }
 
 // A failed save says which file and why, once until it saves again, keeps
