@@ -2,10 +2,11 @@
 
 #include "platform/Folders.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+
+#include <future>
 
 namespace platform {
 
@@ -117,6 +118,21 @@ QImage readPicture(const QString& path)
     // A file whose contents are not what its name says is read as before.
     return image.isNull() ? QImage(path) : image;
 }
+
+std::future<QHash<QString, QImage>>& readingAhead()
+{
+    static std::future<QHash<QString, QImage>> reading;
+    return reading;
+}
+
+// The picture read ahead under the name, or a null image.
+QImage takeReadAhead(const QString& fileName)
+{
+    static QHash<QString, QImage> read;
+    if (readingAhead().valid())
+        read.insert(readingAhead().get());
+    return read.take(fileName);
+}
 } // namespace
 
 PictureRef fromResources(const QString& fileName, bool transparent)
@@ -129,7 +145,9 @@ PictureRef fromResources(const QString& fileName, bool transparent)
     const QString folder = Folders::resourcesFolder();
     if (folder.isEmpty())
         return nullptr;
-    const QImage image = readPicture(folder + u'/' + fileName);
+    QImage image = takeReadAhead(fileName);
+    if (image.isNull())
+        image = readPicture(folder + u'/' + fileName);
     if (image.isNull())
         return nullptr;
     auto picture = Picture::fromImage(image);
@@ -139,15 +157,17 @@ PictureRef fromResources(const QString& fileName, bool transparent)
     return picture;
 }
 
-void loadReader(const QByteArray& format)
+void readAhead(const QStringList& fileNames)
 {
-    // Asking whether it could read an empty device makes the reader find,
-    // and so load, the plugin of the format.
-    QBuffer nothing;
-    nothing.open(QIODevice::ReadOnly);
-    QImageReader reader(&nothing, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.canRead();
+    const QString folder = Folders::resourcesFolder();
+    if (folder.isEmpty() || readingAhead().valid())
+        return;
+    readingAhead() = std::async(std::launch::async, [folder, fileNames] {
+        QHash<QString, QImage> read;
+        for (const QString& fileName : fileNames)
+            read.insert(fileName, readPicture(folder + u'/' + fileName));
+        return read;
+    });
 }
 
 } // namespace Pictures

@@ -63,9 +63,10 @@ namespace Pictures {
 // next use). transparent switches mode 1 on for the kept picture.
 PictureRef fromResources(const QString& fileName, bool transparent = false);
 
-// Loads the image reader of a format ("tiff") before the first picture of
-// it is read; safe on any thread once the application object exists.
-void loadReader(const QByteArray& format);
+// Starts reading these pictures of the Resources on a thread of their own,
+// so that their first use finds them read (it waits for the reading when it
+// comes sooner). Call once the application object exists.
+void readAhead(const QStringList& fileNames);
 
 
 } // namespace Pictures

@@ -19,9 +19,20 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillbook"));
     QApplication::setQuitOnLastWindowClosed(false);
     // What the main window's first layout waits for: the font list and the
-    // reader of the bundle's TIFF pictures.
+    // pictures it shows first. The pictures (the first TIFF loads its reader)
+    // start with the event loop: loading image plugins holds the lock of all
+    // plugin loading, which the loop's first turn needs.
     application.loadInBackground(platform::loadFontList);
-    application.loadInBackground([] { platform::Pictures::loadReader("tiff"); });
+    QTimer::singleShot(0, [] {
+        platform::Pictures::readAhead({QStringLiteral("cal2.tiff"), QStringLiteral("printItem3.tif"),
+                                       QStringLiteral("saveSource2.tiff"), QStringLiteral("blackBar.tiff"),
+                                       QStringLiteral("folderFiles.png"), QStringLiteral("gear48.png"),
+                                       QStringLiteral("log.png"), QStringLiteral("firstAid.png"),
+                                       QStringLiteral("graphIcon.png"), QStringLiteral("iCal.png"),
+                                       QStringLiteral("over2.tiff"), QStringLiteral("caution2.tiff"),
+                                       QStringLiteral("zone2.tiff"), QStringLiteral("low3.tiff"),
+                                       QStringLiteral("under3.tiff")});
+    });
     // The day table's text, which the main window's open handler loads.
     platform::DataFiles::readAhead(DayTableFile::fileName());
 
