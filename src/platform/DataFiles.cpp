@@ -120,19 +120,19 @@ bool unnamedFilesIn(const QString& folder)
     return true;
 }
 
-void finishLeftovers(const QString& path, QList<QFileInfo> leftovers)
+void finishLeftovers(const QString& path, const QList<QFileInfo>& leftovers)
 {
     if (leftovers.isEmpty())
         return;
-    std::sort(leftovers.begin(), leftovers.end(),
-              [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    const QFileInfo& newest = *std::max_element(leftovers.begin(), leftovers.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() < b.lastModified();
+    });
     const QFileInfo file(path);
-    const QFileInfo& newest = leftovers.front();
-    if (unnamedFilesIn(file.absolutePath()) && (!file.exists() || newest.lastModified() > file.lastModified())
-        && std::rename(QFile::encodeName(newest.filePath()).constData(), QFile::encodeName(path).constData()) == 0)
-        leftovers.removeFirst();
-    for (const QFileInfo& leftover : leftovers)
-        QFile::remove(leftover.filePath());
+    if (unnamedFilesIn(file.absolutePath()) && (!file.exists() || newest.lastModified() > file.lastModified()))
+        std::rename(QFile::encodeName(newest.filePath()).constData(), QFile::encodeName(path).constData());
+    // The others are left alone: a name of that form may be the person's own
+    // copy ("QBKData.backup"), and a save's copy older than its file is not
+    // left by a save, since every start finishes the newest.
 }
 
 // "<name>.XXXXXX": the six letters or digits the system's save copies get.

@@ -63,7 +63,8 @@ void setReporter(std::function<void(const QString& message)> reporter);
 // A save killed after its complete copy was linked under "<name>.XXXXXX"
 // and before the rename is finished: where the system writes such copies
 // only once their data is on disk, the newest copy newer than the file
-// replaces it; other copies are removed. Call before the file is read.
+// replaces it; other files of that form are never touched. Call before the
+// file is read.
 void finishInterruptedSave(const QString& path);
 // The same for every file of a folder.
 void finishInterruptedSavesIn(const QString& folder);

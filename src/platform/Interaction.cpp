@@ -123,6 +123,8 @@ std::unique_ptr<Interaction> setInteraction(std::unique_ptr<Interaction> replace
 void DesktopInteraction::showMessage(const QString& text)
 {
     QMessageBox box(messageParent());
+    // Messages carry file names and other texts of the person's own.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -132,6 +134,7 @@ bool DesktopInteraction::askQuitAnyway(const QString& text)
 {
     QMessageBox box(messageParent());
     box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton* quit = box.addButton(QStringLiteral("Quit Anyway"), QMessageBox::DestructiveRole);
     QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);

@@ -175,9 +175,9 @@ TEST_F(DataFilesTest, AFailedSaveIsToldOnceAndItsTextKeptBeside)
 }
 
 // A save killed between linking its complete copy "<name>.XXXXXX" and the
-// rename is finished at the next start; nothing else is touched, and no copy
-// is left.
-TEST_F(DataFilesTest, AnInterruptedSaveIsFinishedAndNoCopyIsLeft)
+// rename is finished at the next start. A file of that form older than the
+// file may be the person's own copy and stays as it is.
+TEST_F(DataFilesTest, AnInterruptedSaveIsFinishedAndNoCopyOfThePersonsIsTouched)
 {
     const QString path = file(u"QBKData"_qs);
     const struct {
@@ -185,24 +185,30 @@ TEST_F(DataFilesTest, AnInterruptedSaveIsFinishedAndNoCopyIsLeft)
         QByteArray file;                                      // empty: none
         std::vector<std::pair<const char*, int>> leftovers;   // name, seconds ago
         QByteArray after;
+        QStringList left;
     } rows[] = {
-        {"newer copy replaces the file", "old\n", {{"QBKData.AbCdEf", 0}}, "QBKData.AbCdEf"},
-        {"a copy without a file becomes it", "", {{"QBKData.x1Y2z3", 0}}, "QBKData.x1Y2z3"},
-        {"newest of several wins", "old\n", {{"QBKData.aaaaaa", 30}, {"QBKData.bbbbbb", 0}, {"QBKData.cccccc", 20}},
-         "QBKData.bbbbbb"},
-        {"a copy older than the file goes", "current\n", {{"QBKData.OoIpfG", 60}}, "current\n"},
+        {"newer copy replaces the file", "old\n", {{"QBKData.AbCdEf", 0}}, "QBKData.AbCdEf", {}},
+        {"a copy without a file becomes it", "", {{"QBKData.x1Y2z3", 0}}, "QBKData.x1Y2z3", {}},
+        {"the newest wins, older ones stay", "old\n", {{"QBKData.aaaaaa", 30}, {"QBKData.bbbbbb", 0}, {"QBKData.cccccc", 20}},
+         "QBKData.bbbbbb", {u"QBKData.aaaaaa"_qs, u"QBKData.cccccc"_qs}},
+        {"a copy older than the file stays", "current\n", {{"QBKData.backup", 60}}, "current\n", {u"QBKData.backup"_qs}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        QFile::remove(path);
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+            QFile::remove(file(name));
         if (!row.file.isEmpty())
             writeBytes(path, row.file, 10);
         for (const auto& [name, ago] : row.leftovers)
             writeBytes(file(QString::fromLatin1(name)), name, ago);
         DataFiles::finishInterruptedSave(path);
         EXPECT_EQ(bytesOf(path), row.after);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"QBKData"_qs});
+        for (const QString& name : row.left)
+            EXPECT_EQ(bytesOf(file(name)), name.toLatin1());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"QBKData"_qs} + row.left);
     }
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        QFile::remove(file(name));
 
     // Only that file's copies: other names stay as they are.
     const QStringList others{u"QBKData.backup1"_qs, u"QBKData.txt"_qs, u"BKYLogData.AbCdEf"_qs, u"QBKDataAbCdEf"_qs};

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -91,4 +92,30 @@ TEST(MessageParent, WithoutAnyWindowItStandsAloneAfterTheWait)
     EXPECT_EQ(platform::messageParent(200), nullptr);
     EXPECT_GE(clock.elapsed(), 190);
     EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// A message names files and texts of the person's own: markup in them shows
+// as typed and loads nothing.
+TEST(DesktopMessages, ShowTheirTextAsPlainText)
+{
+    QMainWindow main;
+    main.show();
+    const QString text = u"Quillbook could not save \"<img src=/dev/zero>.csv\"."_qs;
+    const auto formatOfNextBox = [&text](const std::function<void(platform::DesktopInteraction&)>& show) {
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            format = box->textFormat();
+            shown = box->text();
+            box->reject();
+        });
+        platform::DesktopInteraction desktop;
+        show(desktop);
+        EXPECT_EQ(shown, text);
+        return format;
+    };
+    EXPECT_EQ(formatOfNextBox([&text](auto& desktop) { desktop.showMessage(text); }), Qt::PlainText);
+    EXPECT_EQ(formatOfNextBox([&text](auto& desktop) { EXPECT_FALSE(desktop.askQuitAnyway(text)); }), Qt::PlainText);
 }

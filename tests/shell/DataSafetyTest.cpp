@@ -122,8 +122,9 @@ TEST(DataSafety, ADayTableFileThatCannotBeReadIsToldAndNeverWrittenOver)
         platform::DataFiles::forget();
         scripted().reset();
         App::instance();
-        if (QFileInfo(path).isFile())
+        if (QFileInfo(path).isFile()) {
             EXPECT_EQ(testsupport::openMainWindow().ListBox1().rowCount(), 3);
+        }
         App::instance().quit();
         QApplication::processEvents();
         QDir(platform::Folders::dataFolder()).removeRecursively();
