@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <future>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -87,10 +89,57 @@ inline bool allStoredAsTheyStand(__m128i units)
     return _mm_movemask_epi8(_mm_andnot_si128(special, ascii)) == 0xffff;
 }
 
+// The characters of a cell of up to sixteen are read as one block of
+// sixteen, so no branch depends on the cell's length: reading past its end
+// stays within the memory page its text starts in, which is always readable.
+constexpr qsizetype kBlockCharacters = 16;
+
+#if !defined(__SANITIZE_ADDRESS__)
+inline bool blockReadable(const char16_t* in)
+{
+    const auto offset = reinterpret_cast<quintptr>(in) & 4095;
+    return offset <= 4096 - kBlockCharacters * sizeof(char16_t);
+}
+#else
+// The sanitiser would take the read past the text for a fault.
+inline bool blockReadable(const char16_t*) { return false; }
+#endif
+
+// Writes a block of sixteen bytes of which the text's are the first, when
+// the text is at most sixteen characters of ASCII stored as they stand.
+inline bool copyShortPlainAscii(QStringView text, char* out)
+{
+    static const char16_t nothing[kBlockCharacters] = {};
+    const qsizetype size = text.size();
+    const char16_t* in = size > 0 ? text.utf16() : nothing;
+    if (size > kBlockCharacters || !blockReadable(in))
+        return false;
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+    const auto notStored = [](__m128i units) {
+        const auto is = [units](char16_t c) { return _mm_cmpeq_epi16(units, _mm_set1_epi16(qint16(c))); };
+        const __m128i beyondAscii =
+            _mm_xor_si128(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(qint16(0xff80))), _mm_setzero_si128()),
+                          _mm_set1_epi16(-1));
+        return _mm_or_si128(beyondAscii, _mm_or_si128(_mm_or_si128(is(u'\n'), is(u'\r')),
+                                                      _mm_or_si128(_mm_or_si128(is(u'#'), is(u'$')), is(u'@'))));
+    };
+    // One bit per character, of the text's characters only.
+    const unsigned bad = unsigned(_mm_movemask_epi8(_mm_packs_epi16(notStored(low), notStored(high))));
+    if (bad & ((1u << size) - 1))
+        return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+    return true;
+}
+
 // Copies the text as its UTF-8 bytes when it is ASCII stored as it stands;
 // false when it is not, out then pointing anywhere within the text's room.
 bool copyPlainAscii(QStringView text, char*& out)
 {
+    if (copyShortPlainAscii(text, out)) {
+        out += text.size();
+        return true;
+    }
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
     if (size >= 8) {
@@ -130,6 +179,8 @@ bool copyPlainAscii(QStringView text, char*& out)
 
 // Small enough to stay in the processor's cache until it is written out.
 constexpr qsizetype kPieceSize = 64 * 1024;
+// Bytes a row may write past its end, overwritten by the next.
+constexpr qsizetype kBlockSlack = 16;
 } // namespace
 
 RowWriter::RowWriter(Put put) : put_(std::move(put))
@@ -146,13 +197,13 @@ void RowWriter::appendRow(RowCells cells)
     qsizetype length = (kFields - 1) * RecordText::fieldSeparator.size() + 1;
     for (size_t field = 0; field < count; ++field)
         length += cells[field].size();
-    char* const start = makeRoom(length);
+    // A cell may write a whole block of bytes beyond its own.
+    char* const start = makeRoom(length + kBlockSlack);
     char* out = start;
     for (size_t field = 0; field < size_t(kFields); ++field) {
         if (field > 0) {
-            *out++ = '@';
-            *out++ = '#';
-            *out++ = '@';
+            std::memcpy(out, "@#@", 4);
+            out += 3;
         }
         if (field < count && !copyPlainAscii(cells[field], out)) {
             QString line;
@@ -183,6 +234,48 @@ void RowWriter::finish()
     if (used_ > 0)
         put_(QByteArrayView(piece_.constData(), used_));
     used_ = 0;
+}
+
+namespace {
+// Fewer rows than this are made on the caller's thread alone: starting a
+// thread costs more than they take.
+constexpr int kRowsPerRange = 16384;
+constexpr unsigned kMostRanges = 4;
+
+void writeRange(int first, int end, const RowTexts& rowTexts, const RowWriter::Put& put)
+{
+    RowWriter writer(put);
+    std::array<QStringView, kFields> cells;
+    for (int row = first; row < end; ++row) {
+        rowTexts(row, cells);
+        writer.appendRow(cells);
+    }
+    writer.finish();
+}
+} // namespace
+
+void writeRowPieces(int rowCount, const RowTexts& rowTexts, const RowWriter::Put& put)
+{
+    const unsigned ranges = std::min({std::thread::hardware_concurrency(), unsigned(rowCount / kRowsPerRange), kMostRanges});
+    if (ranges <= 1) {
+        writeRange(0, rowCount, rowTexts, put);
+        return;
+    }
+    const auto firstRowOf = [&](unsigned range) { return int(qint64(rowCount) * range / ranges); };
+    std::vector<std::future<std::vector<QByteArray>>> later;
+    for (unsigned range = 1; range < ranges; ++range) {
+        later.push_back(std::async(std::launch::async, [&, range] {
+            std::vector<QByteArray> pieces;
+            writeRange(firstRowOf(range), firstRowOf(range + 1), rowTexts,
+                       [&pieces](QByteArrayView piece) { pieces.emplace_back(piece.data(), piece.size()); });
+            return pieces;
+        }));
+    }
+    writeRange(0, firstRowOf(1), rowTexts, put);
+    for (auto& range : later) {
+        for (const QByteArray& piece : range.get())
+            put(piece);
+    }
 }
 
 void appendLine(QString& text, std::span<const QStringView> cells)

@@ -57,6 +57,15 @@ private:
     qsizetype used_ = 0;
 };
 
+// The file's bytes for rowCount rows handed to put in order, as RowWriter
+// writes them; rowTexts(row, cells) fills the row's cells with views that
+// stay valid during the whole call. A large table is cut into ranges whose
+// bytes are made side by side on threads of their own, so rowTexts must be
+// safe to call from several threads at once; the caller's range goes to put
+// as it is made, the others' bytes wait in memory for their turn.
+using RowTexts = std::function<void(int row, std::span<QStringView> cells)>;
+void writeRowPieces(int rowCount, const RowTexts& rowTexts, const RowWriter::Put& put);
+
 // Appends the row's line (without a line end) to the text.
 void appendLine(QString& text, std::span<const QStringView> cells);
 

@@ -11,14 +11,11 @@ bool Window1::saveData()
 {
     const platform::ListBox& list = *listBox1_;
     const quint64 changeCount = list.changeCount();
+    // Reading cells changes nothing, so the rows' bytes may be made on
+    // several threads at once.
     const auto writeRows = [&list](const DayTableFile::RowWriter::Put& put) {
-        DayTableFile::RowWriter writer(put);
-        std::array<QStringView, DayTableFile::kFields> cells;
-        for (int row = 0; row < list.rowCount(); ++row) {
-            list.rowTexts(row, cells);
-            writer.appendRow(cells);
-        }
-        writer.finish();
+        DayTableFile::writeRowPieces(
+            list.rowCount(), [&list](int row, std::span<QStringView> cells) { list.rowTexts(row, cells); }, put);
     };
     // A failed save leaves the table unsaved, so the next chance tries again.
     if (!platform::DataFiles::savePieces(DayTableFile::fileName(), writeRows))

@@ -7,6 +7,9 @@
 
 #include <QList>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +39,20 @@ QByteArray bytesOf(const Rows& rows)
         std::vector<QStringView> cells(rows[row].begin(), rows[row].end());
         use(cells);
     });
+}
+
+// The same through the writer that makes a large table's bytes in ranges.
+QByteArray piecesOf(const Rows& rows)
+{
+    QByteArray bytes;
+    DayTableFile::writeRowPieces(
+        int(rows.size()),
+        [&rows](int row, std::span<QStringView> cells) {
+            std::fill(cells.begin(), cells.end(), QStringView());
+            std::copy_n(rows[row].begin(), std::min(cells.size(), size_t(rows[row].size())), cells.begin());
+        },
+        [&bytes](QByteArrayView piece) { bytes.append(piece); });
+    return bytes;
 }
 
 QString textOf(const Rows& rows)
@@ -147,6 +164,43 @@ TEST(DayTableFile, WrittenBytesAreTheUtf8OfTheLines)
         text += u'\n';
     }
     EXPECT_EQ(bytesOf(rows).toStdString(), text.toUtf8().toStdString());
+
+    // A table large enough to be made in ranges side by side gives the same bytes.
+    Rows many;
+    QString manyText;
+    for (int row = 0; row < 70001; ++row) {
+        QStringList line = rows[row % rows.size()];
+        line.prepend(QString::number(row));
+        many << line;
+        std::vector<QStringView> views(line.begin(), line.end());
+        DayTableFile::appendLine(manyText, views);
+        manyText += u'\n';
+    }
+    EXPECT_TRUE(piecesOf(many) == manyText.toUtf8());
+}
+
+// A short cell is read a block at a time: a text that ends where readable
+// memory ends is read without a fault.
+TEST(DayTableFile, ACellAtTheEndOfReadableMemoryIsWrittenWhole)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    void* pages = mmap(nullptr, size_t(page) * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<char*>(pages) + page, size_t(page), PROT_NONE), 0);
+    char16_t* end = reinterpret_cast<char16_t*>(static_cast<char*>(pages) + page);
+    std::copy_n(u"12/12/2026", 10, end - 10);
+    QByteArray bytes;
+    DayTableFile::writeRowPieces(
+        1,
+        [end](int, std::span<QStringView> cells) {
+            std::fill(cells.begin(), cells.end(), QStringView());
+            cells[0] = QStringView(end - 10, 10);
+            cells[1] = QStringView(end - 3, 3);
+            cells[2] = QStringView(end - 1, 1);
+        },
+        [&bytes](QByteArrayView piece) { bytes.append(piece); });
+    EXPECT_EQ(bytes, "12/12/2026@#@026@#@6@#@@#@@#@@#@@#@@#@@#@@#@\n");
+    munmap(pages, size_t(page) * 2);
 }
 
 TEST(DayTableFile, NoRowsMakeAnEmptyTextAndAnEmptyTextNoRows)
