@@ -7,8 +7,6 @@
 #include <bit>
 #include <cstring>
 #include <deque>
-#include <future>
-#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -177,16 +175,9 @@ bool copyPlainAscii(QStringView text, char*& out)
 }
 #endif
 
-// Small enough to stay in the processor's cache until it is written out.
-constexpr qsizetype kPieceSize = 64 * 1024;
 // Bytes a row may write past its end, overwritten by the next.
 constexpr qsizetype kBlockSlack = 16;
 } // namespace
-
-RowWriter::RowWriter(Put put) : put_(std::move(put))
-{
-    piece_.resize(kPieceSize);
-}
 
 // Nearly every cell is a date, a number or a key: its bytes are its
 // characters, copied straight in. A row with any other text is written as
@@ -198,7 +189,7 @@ void RowWriter::appendRow(RowCells cells)
     for (size_t field = 0; field < count; ++field)
         length += cells[field].size();
     // A cell may write a whole block of bytes beyond its own.
-    char* const start = makeRoom(length + kBlockSlack);
+    char* const start = pieces_.makeRoom(length + kBlockSlack);
     char* out = start;
     for (size_t field = 0; field < size_t(kFields); ++field) {
         if (field > 0) {
@@ -209,73 +200,25 @@ void RowWriter::appendRow(RowCells cells)
             QString line;
             appendLine(line, cells);
             line += u'\n';
-            const QByteArray bytes = line.toUtf8();
-            std::copy_n(bytes.constData(), bytes.size(), makeRoom(bytes.size()));
-            used_ += bytes.size();
+            pieces_.append(line.toUtf8());
             return;
         }
     }
     *out++ = '\n';
-    used_ += out - start;
+    pieces_.written(out - start);
 }
-
-char* RowWriter::makeRoom(qsizetype length)
-{
-    if (used_ + length > piece_.size()) {
-        finish();
-        if (length > piece_.size())
-            piece_.resize(length);
-    }
-    return piece_.data() + used_;
-}
-
-void RowWriter::finish()
-{
-    if (used_ > 0)
-        put_(QByteArrayView(piece_.constData(), used_));
-    used_ = 0;
-}
-
-namespace {
-// Fewer rows than this are made on the caller's thread alone: starting a
-// thread costs more than they take.
-constexpr int kRowsPerRange = 16384;
-constexpr unsigned kMostRanges = 4;
-
-void writeRange(int first, int end, const RowTexts& rowTexts, const RowWriter::Put& put)
-{
-    RowWriter writer(put);
-    std::array<QStringView, kFields> cells;
-    for (int row = first; row < end; ++row) {
-        rowTexts(row, cells);
-        writer.appendRow(cells);
-    }
-    writer.finish();
-}
-} // namespace
 
 void writeRowPieces(int rowCount, const RowTexts& rowTexts, const RowWriter::Put& put)
 {
-    const unsigned ranges = std::min({std::thread::hardware_concurrency(), unsigned(rowCount / kRowsPerRange), kMostRanges});
-    if (ranges <= 1) {
-        writeRange(0, rowCount, rowTexts, put);
-        return;
-    }
-    const auto firstRowOf = [&](unsigned range) { return int(qint64(rowCount) * range / ranges); };
-    std::vector<std::future<std::vector<QByteArray>>> later;
-    for (unsigned range = 1; range < ranges; ++range) {
-        later.push_back(std::async(std::launch::async, [&, range] {
-            std::vector<QByteArray> pieces;
-            writeRange(firstRowOf(range), firstRowOf(range + 1), rowTexts,
-                       [&pieces](QByteArrayView piece) { pieces.emplace_back(piece.data(), piece.size()); });
-            return pieces;
-        }));
-    }
-    writeRange(0, firstRowOf(1), rowTexts, put);
-    for (auto& range : later) {
-        for (const QByteArray& piece : range.get())
-            put(piece);
-    }
+    writeInRanges(rowCount, [&rowTexts](int first, int end, const RowWriter::Put& put) {
+        RowWriter writer(put);
+        std::array<QStringView, kFields> cells;
+        for (int row = first; row < end; ++row) {
+            rowTexts(row, cells);
+            writer.appendRow(cells);
+        }
+        writer.finish();
+    }, put);
 }
 
 void appendLine(QString& text, std::span<const QStringView> cells)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DayTableColumns.h"
+#include "core/PieceBuffer.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -41,28 +42,21 @@ QByteArray writeRows(int rowCount, const CellsOf& cellsOf);
 // file in memory, and each piece is written out while it is fresh.
 class RowWriter {
 public:
-    using Put = std::function<void(QByteArrayView piece)>;
-    explicit RowWriter(Put put);
+    using Put = PieceBuffer::Put;
+    explicit RowWriter(Put put) : pieces_(std::move(put)) {}
     // The row's line and a line feed.
     void appendRow(RowCells cells);
     // Hands over what is left, after the last row.
-    void finish();
+    void finish() { pieces_.finish(); }
 
 private:
-    // Room for length more bytes in the piece, handing it over first if need be.
-    char* makeRoom(qsizetype length);
-
-    Put put_;
-    QByteArray piece_;
-    qsizetype used_ = 0;
+    PieceBuffer pieces_;
 };
 
 // The file's bytes for rowCount rows handed to put in order, as RowWriter
-// writes them; rowTexts(row, cells) fills the row's cells with views that
-// stay valid during the whole call. A large table is cut into ranges whose
-// bytes are made side by side on threads of their own, so rowTexts must be
-// safe to call from several threads at once; the caller's range goes to put
-// as it is made, the others' bytes wait in memory for their turn.
+// writes them, a large table in ranges side by side (writeInRanges):
+// rowTexts(row, cells) fills the row's cells with views that stay valid
+// during the whole call, and must be safe to call from several threads.
 using RowTexts = std::function<void(int row, std::span<QStringView> cells)>;
 void writeRowPieces(int rowCount, const RowTexts& rowTexts, const RowWriter::Put& put);
 

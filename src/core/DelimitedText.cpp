@@ -57,15 +57,7 @@ bool appendPlainLine(QString& text, std::span<const QStringView> cells, char16_t
     return true;
 }
 
-// Small enough to stay in the processor's cache until it is written out.
-constexpr qsizetype kPieceSize = 64 * 1024;
-
 } // namespace
-
-LineWriter::LineWriter(QChar separator, Put put) : separator_(separator.unicode()), put_(std::move(put))
-{
-    piece_.resize(kPieceSize);
-}
 
 // Nearly every cell is a date or a number: its bytes are its characters,
 // copied straight in. A line with any other cell is written as its text and
@@ -76,16 +68,14 @@ void LineWriter::appendLine(std::span<const QStringView> cells)
     const auto convertLine = [&] {
         QString line;
         DelimitedText::appendLine(line, cells, QChar(separator_));
-        const QByteArray bytes = line.toUtf8();
-        std::copy_n(bytes.constData(), bytes.size(), makeRoom(bytes.size()));
-        used_ += bytes.size();
+        pieces_.append(line.toUtf8());
     };
     if (separator_ >= 0x80)
         return convertLine();
     qsizetype length = kFields;  // nine separators and the line feed
     for (const QStringView cell : cells)
         length += cell.size();
-    char* const start = makeRoom(length);
+    char* const start = pieces_.makeRoom(length);
     char* out = start;
     // Digits, points and slashes, the bulk of every table, lie above the limit:
     // each character is tested without a branch and the cell judged at its end.
@@ -108,24 +98,7 @@ void LineWriter::appendLine(std::span<const QStringView> cells)
         out += size;
     }
     *out++ = '\n';
-    used_ += out - start;
-}
-
-char* LineWriter::makeRoom(qsizetype length)
-{
-    if (used_ + length > piece_.size()) {
-        finish();
-        if (length > piece_.size())
-            piece_.resize(length);
-    }
-    return piece_.data() + used_;
-}
-
-void LineWriter::finish()
-{
-    if (used_ > 0)
-        put_(QByteArrayView(piece_.constData(), used_));
-    used_ = 0;
+    pieces_.written(out - start);
 }
 
 bool needsQuotes(QStringView cell, QChar separator)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PieceBuffer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
@@ -30,20 +32,15 @@ void appendLine(QString& text, std::span<const QStringView> cells, QChar separat
 // stand whole in memory.
 class LineWriter {
 public:
-    using Put = std::function<void(QByteArrayView piece)>;
-    LineWriter(QChar separator, Put put);
+    using Put = PieceBuffer::Put;
+    LineWriter(QChar separator, Put put) : separator_(separator.unicode()), pieces_(std::move(put)) {}
     void appendLine(std::span<const QStringView> cells);
     // Hands over what is left, after the last line.
-    void finish();
+    void finish() { pieces_.finish(); }
 
 private:
-    // Room for length more bytes in the piece, handing it over first if need be.
-    char* makeRoom(qsizetype length);
-
     char16_t separator_;
-    Put put_;
-    QByteArray piece_;
-    qsizetype used_ = 0;
+    PieceBuffer pieces_;
 };
 
 // Whether a cell must go in quotes to come back unchanged.

@@ -13,14 +13,18 @@ void Window1::ExportData(const QString& separator, const QString& file)
     if (file.isEmpty() || separator.isEmpty())
         return;
     const platform::ListBox& list = *listBox1_;
+    // Reading cells changes nothing, so the lines may be made on several
+    // threads at once.
     platform::saveChosenPieces(file, [&list, delimiter = separator.front()](const auto& put) {
-        DelimitedText::LineWriter writer(delimiter, put);
-        std::array<QStringView, DelimitedText::kFields> cells;
-        for (int row = 0; row < list.rowCount(); ++row) {
-            list.rowTexts(row, cells);
-            writer.appendLine(cells);
-        }
-        writer.finish();
+        writeInRanges(list.rowCount(), [&list, delimiter](int first, int end, const PieceBuffer::Put& put) {
+            DelimitedText::LineWriter writer(delimiter, put);
+            std::array<QStringView, DelimitedText::kFields> cells;
+            for (int row = first; row < end; ++row) {
+                list.rowTexts(row, cells);
+                writer.appendLine(cells);
+            }
+            writer.finish();
+        }, put);
     });
 }
 
