@@ -12,7 +12,7 @@
 namespace platform {
 
 InternedTexts::InternedTexts()
-    : references_(1, 0), locations_(1, kShort), numbers_(1, 0.0), slots_(64)
+    : references_(1, 0), locations_(1, kShort), numbers_(1, 0.0), packedKeys_(1, 0), slots_(64)
 {
     chunks_.push_back(std::make_unique<QString[]>(kChunkSize));
 }
@@ -101,6 +101,7 @@ InternedTexts::Id InternedTexts::newEntry(QStringView text)
         references_.push_back(0);
         locations_.push_back(kShort);
         numbers_.push_back(0.0);
+        packedKeys_.push_back(kNotPacked);
         if ((id >> kChunkBits) >= chunks_.size())
             chunks_.push_back(std::make_unique<QString[]>(kChunkSize));
     }
@@ -114,6 +115,7 @@ InternedTexts::Id InternedTexts::newEntry(QStringView text)
         locations_[id] = storeInBlocks(text);
     }
     numbers_[id] = std::numeric_limits<double>::quiet_NaN();
+    packedKeys_[id] = kNotPacked;
     references_[id] = 1;
     ++held_;
     return id;
@@ -205,6 +207,7 @@ void InternedTexts::startAnew()
     references_.resize(1);
     locations_.resize(1);
     numbers_.resize(1);
+    packedKeys_.resize(1);
     freeIds_.clear();
     slots_.assign(64, Slot());
     shared_ = 0;
@@ -262,21 +265,63 @@ struct Keyed {
 #pragma pack(pop)
 static_assert(sizeof(Keyed) == 12);
 
+// Where the bits in which keys differ lie: from low on, width bits.
+struct KeyBits {
+    int low;
+    int width;
+};
+
+// The keys with the bits that are alike in all of them taken out, when
+// those lie between bits that differ: the order of keys and their ties stay
+// as they were, since two keys are told apart at a bit in which keys differ.
+// Digits packed as characters differ only in the low four bits of seven.
+KeyBits compactKeys(std::vector<Keyed>& items, quint64 differing)
+{
+    const int low = std::countr_zero(differing);
+    const int span = 64 - std::countl_zero(differing) - low;
+    struct Run {
+        int low;
+        quint64 mask;
+        int to;
+    };
+    std::vector<Run> runs;
+    int to = 0;
+    for (quint64 left = differing; left;) {
+        const int first = std::countr_zero(left);
+        const int width = std::countr_one(left >> first);
+        runs.push_back({first, width == 64 ? ~quint64(0) : (quint64(1) << width) - 1, to});
+        to += width;
+        left = first + width >= 64 ? 0 : left & (~quint64(0) << (first + width));
+    }
+    // A pass over the keys of its own, worth it where it saves passes of the sort.
+    constexpr size_t kMostRuns = 12;
+    if (runs.size() == 1 || runs.size() > kMostRuns || span - to < 8)
+        return {low, span};
+    for (Keyed& item : items) {
+        quint64 compact = 0;
+        for (const Run& run : runs)
+            compact |= ((item.key >> run.low) & run.mask) << run.to;
+        item.key = compact;
+    }
+    return {0, to};
+}
+
 // Stable, least significant digit first, over the bits in which the keys
 // differ at all.
 void sortByKeyDigits(std::vector<Keyed>& items)
 {
-    // Wider digits for more items: fewer passes over them, and a count per
-    // digit value still far fewer than the items.
-    const int bits = items.size() > 50000 ? 14 : 11;
-    const quint64 mask = (quint64(1) << bits) - 1;
     quint64 differing = 0;
     for (const Keyed& item : items)
         differing |= item.key ^ items.front().key;
     if (differing == 0)
         return;
-    const int low = std::countr_zero(differing);
-    const int digits = (64 - std::countl_zero(differing) - low + bits - 1) / bits;
+    const auto [low, width] = compactKeys(items, differing);
+    // Wider digits for more items: fewer passes over them, and a count per
+    // digit value still far fewer than the items; the width shared evenly.
+    const int widest = items.size() > 50000 ? 14 : 11;
+    const int digits = (width + widest - 1) / widest;
+    const int bits = (width + digits - 1) / digits;
+    const quint64 mask = (quint64(1) << bits) - 1;
     const size_t values = size_t(1) << bits;
     std::vector<quint32> counts(size_t(digits) * values, 0);
     for (const Keyed& item : items)
@@ -320,12 +365,12 @@ quint64 packedKey(QStringView text)
     return key << (7 * (kPacked - packed) + 1);
 }
 
-// The stable order of count texts, textAt(i) giving text i: positions[k] is
-// the text that comes k-th. Texts are packed into keys, the keys sorted by
-// their digits, and whole texts compared only where keys tie. textAt is
-// asked in the order of i before any other order.
-template <typename TextAt>
-void orderOfTexts(size_t count, const TextAt& textAt, bool ascending, std::span<int> positions)
+// The stable order of count texts, textAt(i) giving text i and keyAt(i) its
+// packedKey: positions[k] is the text that comes k-th. The keys are sorted
+// by their digits, and whole texts compared only where keys tie. keyAt is
+// asked in the order of i.
+template <typename KeyAt, typename TextAt>
+void orderOfTexts(size_t count, const KeyAt& keyAt, const TextAt& textAt, bool ascending, std::span<int> positions)
 {
     const auto inOrder = [&](int a, int b) {
         const int order = textAt(size_t(a)).compare(textAt(size_t(b)));
@@ -340,7 +385,7 @@ void orderOfTexts(size_t count, const TextAt& textAt, bool ascending, std::span<
     }
     std::vector<Keyed> items(count);
     for (size_t i = 0; i < count; ++i) {
-        const quint64 key = packedKey(textAt(i));
+        const quint64 key = keyAt(i);
         items[i] = {ascending ? key : ~key, quint32(i)};
     }
     sortByKeyDigits(items);
@@ -357,6 +402,14 @@ void orderOfTexts(size_t count, const TextAt& textAt, bool ascending, std::span<
 }
 
 } // namespace
+
+quint64 InternedTexts::packedKeyOf(Id id) const
+{
+    quint64& key = packedKeys_[id];
+    if (key == kNotPacked)
+        key = packedKey(view(id));
+    return key;
+}
 
 std::vector<int> InternedTexts::orderByText(std::span<const Id> ids, bool ascending) const
 {
@@ -375,13 +428,12 @@ std::vector<int> InternedTexts::orderByText(std::span<const Id> ids, bool ascend
         ownTexts += !shared(ids[row]);
     if (ownTexts * 4 > looked) {
         constexpr size_t kAhead = 48;
-        orderOfTexts(rows, [&](size_t row) {
-            if (row + 2 * kAhead < rows)
-                __builtin_prefetch(&locations_[ids[row + 2 * kAhead]]);
-            if (row + kAhead < rows && locations_[ids[row + kAhead]] < kVeryLong)
-                __builtin_prefetch(blockText(locations_[ids[row + kAhead]]));
-            return view(ids[row]);
-        }, ascending, order);
+        const auto keyAt = [&](size_t row) {
+            if (row + kAhead < rows)
+                __builtin_prefetch(&packedKeys_[ids[row + kAhead]]);
+            return packedKeyOf(ids[row]);
+        };
+        orderOfTexts(rows, keyAt, [&](size_t row) { return view(ids[row]); }, ascending, order);
         return order;
     }
     // Shared texts (readings) are put in order once, and the rows counted
@@ -395,7 +447,8 @@ std::vector<int> InternedTexts::orderByText(std::span<const Id> ids, bool ascend
         }
     }
     std::vector<int> sorted(distinct.size());
-    orderOfTexts(distinct.size(), [&](size_t i) { return view(distinct[i]); }, true, sorted);
+    const auto textAt = [&](size_t i) { return view(distinct[i]); };
+    orderOfTexts(distinct.size(), [&](size_t i) { return packedKey(textAt(i)); }, textAt, true, sorted);
     // Long texts are not shared, so two ids may hold one text: they rank alike.
     int ranks = 0;
     for (size_t i = 0; i < sorted.size(); ++i) {

@@ -141,6 +141,11 @@ private:
     std::vector<quint32> references_;
     std::vector<quint32> locations_;
     mutable std::vector<double> numbers_;
+    // Each text's sort key (packedKey), made when a sort first asks for it;
+    // kNotPacked until then. Most are dates' keys, sorted again and again.
+    static constexpr quint64 kNotPacked = 1;
+    mutable std::vector<quint64> packedKeys_;
+    quint64 packedKeyOf(Id id) const;
     std::vector<std::unique_ptr<QString[]>> chunks_;
     // The ids of texts in the blocks whose string was asked for: few, and a
     // release of any other need not look at its string.

@@ -152,7 +152,9 @@ TEST(InternedTexts, AStringMadeForATextGoesWhenItsIdIsReused)
 // The order of rows by their texts is that of a stable sort with
 // QStringView::compare, either way, whatever the texts: shared short ones,
 // each row's own longer ones, equal long texts under different ids, long
-// shared beginnings, empty texts, characters beyond ASCII and character 0.
+// shared beginnings, empty texts, characters beyond ASCII and character 0,
+// columns of digits alone as the date keys are; and again after rows took
+// other texts whose ids were held by texts sorted before.
 TEST(InternedTexts, OrdersRowsAsAStableSortOfTheirTexts)
 {
     std::mt19937 random(20261212);
@@ -174,9 +176,19 @@ TEST(InternedTexts, OrdersRowsAsAStableSortOfTheirTexts)
         std::vector<QString> pool;
         for (int i = 0; i < 20; ++i)
             pool.push_back(beginning.left(below(int(beginning.size()) + 1)) + randomText(below(4)));
+        // Every fourth round a column of numbers, mostly of one length.
+        const bool digitsOnly = round % 4 == 3;
+        const auto digitText = [&] {
+            QString text = QString::number(738000000000LL + qint64(below(40000)) * 86400);
+            return below(20) == 0 ? text.left(below(13)) : text;
+        };
         std::vector<QString> rowTexts;
         for (int row = 0; row < rows; ++row) {
             const int kind = below(10);
+            if (digitsOnly) {
+                rowTexts.push_back(kind == 9 && row > 0 ? rowTexts[size_t(below(row))] : digitText());
+                continue;
+            }
             if (kind < 2 * longShare)
                 rowTexts.push_back(beginning.left(6 + below(10)) + randomText(below(6)));
             else if (kind == 9)
@@ -190,15 +202,25 @@ TEST(InternedTexts, OrdersRowsAsAStableSortOfTheirTexts)
         std::vector<InternedTexts::Id> ids;
         for (const QString& text : rowTexts)
             ids.push_back(texts.acquire(text));
-        for (const bool ascending : {true, false}) {
-            std::vector<int> expected(size_t(rows), 0);
-            std::iota(expected.begin(), expected.end(), 0);
-            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-                const int order = QStringView(rowTexts[size_t(a)]).compare(rowTexts[size_t(b)]);
-                return ascending ? order < 0 : order > 0;
-            });
-            const auto got = texts.orderByText(ids, ascending);
-            ASSERT_EQ(got, expected) << "round " << round << (ascending ? " up" : " down");
+        for (const int pass : {0, 1}) {
+            if (pass == 1) {
+                // A third of the rows take other texts, often under ids just freed.
+                for (int row = 0; row < rows; row += 3) {
+                    texts.release(ids[size_t(row)]);
+                    rowTexts[size_t(row)] = digitsOnly ? digitText() : randomText(below(12));
+                    ids[size_t(row)] = texts.acquire(rowTexts[size_t(row)]);
+                }
+            }
+            for (const bool ascending : {true, false}) {
+                std::vector<int> expected(size_t(rows), 0);
+                std::iota(expected.begin(), expected.end(), 0);
+                std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                    const int order = QStringView(rowTexts[size_t(a)]).compare(rowTexts[size_t(b)]);
+                    return ascending ? order < 0 : order > 0;
+                });
+                const auto got = texts.orderByText(ids, ascending);
+                ASSERT_EQ(got, expected) << "round " << round << " pass " << pass << (ascending ? " up" : " down");
+            }
         }
     }
 }
