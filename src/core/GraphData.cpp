@@ -32,7 +32,10 @@ void gatherGlucose(const DayRows& rows, const std::vector<int>& selected, const 
         if (graph.firstDate.isEmpty())
             graph.firstDate = date;
         graph.lastDate = date;
-        graph.dayLabels.push_back(date);
+        // The days axis is that of the averages, which number only the days
+        // that have an Average: the n-th label is the n-th such day.
+        if (rows.number(row, DayTableColumns::kAverage) > 0)
+            graph.dayLabels.push_back(date);
         for (int series = 0; series < kSeriesCount - 1; ++series) {
             const double value = rows.number(row, kColumnOfSeries[std::size_t(series)]);
             if (value > graph.topValue)

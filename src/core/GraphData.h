@@ -70,7 +70,8 @@ struct Graph {
     // chart worked out get points.
     std::array<std::vector<Point>, kSeriesCount> points;
     // The glucose chart's readable steps: along the glucose scale, and along
-    // the days, whose labels are the selected rows' date texts in order.
+    // the days, whose labels are the date texts of the selected rows that
+    // have an Average, in order: value n is where the n-th average stands.
     double glucoseStep = 1;
     double dayStep = 1;
     std::vector<QString> dayLabels;

@@ -131,6 +131,8 @@ TEST(GraphData, CellsWithoutAPositiveNumberAreSkipped)
     EXPECT_TRUE(graph.points[3].empty());
     EXPECT_TRUE(graph.points[4].empty());
     EXPECT_DOUBLE_EQ(graph.topValue, 8.25 * 1.15);
+    // Each average stands over its own day's date.
+    EXPECT_EQ(graph.dayLabels, (std::vector<QString>{"3/1/26", "3/3/26"}));
 }
 
 TEST(GraphData, OnlyCheckedPeriodsGetPoints)
