@@ -1,5 +1,7 @@
 #include "core/ArchiveText.h"
 
+#include "core/DayTableColumns.h"
+
 #include <QByteArray>
 
 namespace ArchiveText {
@@ -8,7 +10,6 @@ namespace {
 constexpr QStringView kBlanks = u"     ";
 constexpr QStringView kEmptyReading = u"--";
 constexpr QStringView kAverage = u"     AV: ";
-constexpr int kAverageCell = 8;
 
 QStringView cellOf(std::span<const QStringView> cells, int column)
 {
@@ -18,14 +19,14 @@ QStringView cellOf(std::span<const QStringView> cells, int column)
 
 void appendBlock(QString& text, std::span<const QStringView> cells)
 {
-    text += cellOf(cells, 0);
-    for (int column = 1; column <= 7; ++column) {
+    text += cellOf(cells, DayTableColumns::kDate);
+    for (int column = DayTableColumns::kFirstReading; column <= DayTableColumns::kLastReading; ++column) {
         const QStringView reading = cellOf(cells, column);
         text += kBlanks;
         text += reading.isEmpty() ? kEmptyReading : reading;
     }
     text += kAverage;
-    text += cellOf(cells, kAverageCell);
+    text += cellOf(cells, DayTableColumns::kAverage);
     text += u'\r';
     text += u'\r';
 }

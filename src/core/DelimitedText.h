@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayTableColumns.h"
 #include "core/PieceBuffer.h"
 
 #include <QByteArray>
@@ -21,7 +22,8 @@
 // read back gives the same cells. Every line ends with a line feed.
 namespace DelimitedText {
 
-constexpr int kFields = 10;
+// The day table's shown columns, date to Weight.
+constexpr int kFields = DayTableColumns::kShownCount;
 
 // Appends the row's line, its line feed included. Cells past the tenth are
 // not written; missing ones are empty.

@@ -30,7 +30,16 @@ inline constexpr int kSeriesCount = 9;
 // The day-table column each series charts: the Average, the readings before
 // and after breakfast, lunch and supper and before bed, the Weight.
 inline constexpr std::array<int, kSeriesCount> kColumnOfSeries{
-    DayTableColumns::kAverage, 1, 2, 3, 4, 5, 6, DayTableColumns::kLastReading, DayTableColumns::kWeight};
+    DayTableColumns::kAverage,
+    DayTableColumns::kFirstReading,
+    DayTableColumns::kFirstReading + 1,
+    DayTableColumns::kFirstReading + 2,
+    DayTableColumns::kFirstReading + 3,
+    DayTableColumns::kFirstReading + 4,
+    DayTableColumns::kFirstReading + 5,
+    DayTableColumns::kLastReading,
+    DayTableColumns::kWeight};
+static_assert(DayTableColumns::kFirstReading + 6 == DayTableColumns::kLastReading);
 
 struct Point {
     double x = 0;

@@ -3,6 +3,7 @@
 // arithmetic puts each part.
 #include "mainwindow/Window1.h"
 
+#include "core/DayTableColumns.h"
 #include "core/DayTableReport.h"
 #include "core/Globals.h"
 #include "platform/Fonts.h"
@@ -22,7 +23,8 @@ using DayTableReport::Variant;
 const QColor kTitleColour(0, 0, 128);
 const QColor kHeadingColour(128, 0, 0);
 const QColor kBandColour(209, 229, 255);
-const std::array<int, 9> kColumnX{50, 150, 200, 250, 300, 350, 400, 450, 500};
+// Where the date, the seven readings and the Average stand, by column.
+const std::array<int, DayTableColumns::kAverage + 1> kColumnX{50, 150, 200, 250, 300, 350, 400, 450, 500};
 const int kLabelX = 50;
 const double kDetailX = 120;
 

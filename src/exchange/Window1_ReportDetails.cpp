@@ -3,6 +3,7 @@
 #include "mainwindow/Window1.h"
 
 #include "core/DayDetailsFile.h"
+#include "core/DayTableColumns.h"
 #include "platform/Dates.h"
 
 namespace {
@@ -19,7 +20,7 @@ void Window1::getDetails(qint32 row)
     theExercises.clear();
     theFoods.clear();
     medLines = 0;
-    const std::optional<QDate> date = platform::parseDate(listBox1_->cell(row, 0));
+    const std::optional<QDate> date = platform::parseDate(listBox1_->cell(row, DayTableColumns::kDate));
     if (!date)
         return;
     const DayDetailsFile::Loaded loaded = DayDetailsFile::load(*date);

@@ -4,6 +4,7 @@
 // and the details drawer follows the day table's current row.
 #include "mainwindow/Window1.h"
 
+#include "core/DayTableColumns.h"
 #include "core/Globals.h"
 #include "platform/Dates.h"
 #include "records/detailsWindow.h"
@@ -98,6 +99,6 @@ void Window1::detailsFollowSelection()
     // Saved under the label's day before the new day is loaded over it.
     drawer.saveDetails();
     drawer.getDetails();
-    if (const std::optional<QDate> date = platform::parseDate(listBox1_->cell(row, 0)))
+    if (const std::optional<QDate> date = platform::parseDate(listBox1_->cell(row, DayTableColumns::kDate)))
         drawer.showDate(*date);
 }

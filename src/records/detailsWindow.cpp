@@ -1,6 +1,7 @@
 #include "records/detailsWindow.h"
 
 #include "core/ContactsAndMedicationFiles.h"
+#include "core/DayTableColumns.h"
 #include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
@@ -107,7 +108,7 @@ std::optional<QDate> detailsWindow::currentRowDate()
     const int row = table.listIndex();
     if (row < 0 || row >= table.rowCount())
         return std::nullopt;
-    return platform::parseDate(table.cell(row, 0));
+    return platform::parseDate(table.cell(row, DayTableColumns::kDate));
 }
 
 void detailsWindow::StaticText3_Open()
