@@ -110,9 +110,13 @@ QString failedSaveMessage(const FailedSave& failure)
 }
 
 // Whether the system can write a file without a name in the folder: then
-// a save's copy gets its name only once its data is on disk.
+// a save's copy gets its name only once its data is on disk. The save links
+// it to its name through /proc/self/fd; without /proc it names its copy
+// from the start instead, and a copy left behind may be incomplete.
 bool unnamedFilesIn(const QString& folder)
 {
+    if (::access("/proc/self/fd", F_OK) != 0)
+        return false;
     const int descriptor = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
