@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -31,10 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = size > 0 && data[0] % 2 ? fuzz::recordishText(data + 1, size - 1)
                                                  : platform::textOfBytes(fuzz::bytesOf(data, size));
     const std::vector<QStringList> rows = rowsOf(text);
-    const QString written = platform::textOfBytes(DayTableFile::writeRows(int(rows.size()), [&rows](int row, const auto& use) {
-        std::vector<QStringView> cells(rows[size_t(row)].cbegin(), rows[size_t(row)].cend());
-        use(cells);
-    }));
+    QByteArray bytes;
+    DayTableFile::writeRowPieces(
+        int(rows.size()),
+        [&rows](int row, std::span<QStringView> cells) {
+            std::copy(rows[size_t(row)].cbegin(), rows[size_t(row)].cend(), cells.begin());
+        },
+        [&bytes](QByteArrayView piece) { bytes.append(piece); });
+    const QString written = platform::textOfBytes(bytes);
     if (rowsOf(written) != rows)
         std::abort();
     return 0;

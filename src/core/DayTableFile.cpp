@@ -54,17 +54,6 @@ void readRows(QStringView text, const std::function<void(RowCells cells)>& addRo
         handOver();
 }
 
-QByteArray writeRows(int rowCount, const CellsOf& cellsOf)
-{
-    QByteArray bytes;
-    RowWriter writer([&bytes](QByteArrayView piece) { bytes.append(piece); });
-    const std::function<void(RowCells)> appendRow = [&writer](RowCells cells) { writer.appendRow(cells); };
-    for (int row = 0; row < rowCount; ++row)
-        cellsOf(row, appendRow);
-    writer.finish();
-    return bytes;
-}
-
 namespace {
 // The ASCII characters stored as they stand: all but the line ends and the
 // first characters of a separator or a marker.
@@ -92,14 +81,24 @@ inline bool allStoredAsTheyStand(__m128i units)
 // stays within the memory page its text starts in, which is always readable.
 constexpr qsizetype kBlockCharacters = 16;
 
-#if !defined(__SANITIZE_ADDRESS__)
+// The address sanitiser (gcc names it one way, clang another) would take the
+// read past the text for a fault.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLBOOK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLBOOK_ADDRESS_SANITIZER 1
+#endif
+
+#if !defined(QUILLBOOK_ADDRESS_SANITIZER)
 inline bool blockReadable(const char16_t* in)
 {
     const auto offset = reinterpret_cast<quintptr>(in) & 4095;
     return offset <= 4096 - kBlockCharacters * sizeof(char16_t);
 }
 #else
-// The sanitiser would take the read past the text for a fault.
 inline bool blockReadable(const char16_t*) { return false; }
 #endif
 

@@ -32,11 +32,6 @@ using RowCells = std::span<const QStringView>;
 // cells one row after the other, as views valid only during the call.
 void readRows(QStringView text, const std::function<void(RowCells cells)>& addRows);
 
-// Rows in, bytes out: the file's bytes for rowCount rows, each row's line and
-// a line feed, in UTF-8. cellsOf(row, use) calls use with the row's cells.
-using CellsOf = std::function<void(int row, const std::function<void(RowCells cells)>& use)>;
-QByteArray writeRows(int rowCount, const CellsOf& cellsOf);
-
 // The file's bytes a row at a time, for a writer that has its rows at hand,
 // handed to put a piece at a time, in order: a save never holds the whole
 // file in memory, and each piece is written out while it is fresh.

@@ -33,16 +33,8 @@ Rows rowsOf(QStringView text, int* batches = nullptr)
     return rows;
 }
 
+// The file's bytes for the rows, cells past the stored ones left out.
 QByteArray bytesOf(const Rows& rows)
-{
-    return DayTableFile::writeRows(int(rows.size()), [&rows](int row, const auto& use) {
-        std::vector<QStringView> cells(rows[row].begin(), rows[row].end());
-        use(cells);
-    });
-}
-
-// The same through the writer that makes a large table's bytes in ranges.
-QByteArray piecesOf(const Rows& rows)
 {
     QByteArray bytes;
     DayTableFile::writeRowPieces(
@@ -176,7 +168,7 @@ TEST(DayTableFile, WrittenBytesAreTheUtf8OfTheLines)
         DayTableFile::appendLine(manyText, views);
         manyText += u'\n';
     }
-    EXPECT_TRUE(piecesOf(many) == manyText.toUtf8());
+    EXPECT_TRUE(bytesOf(many) == manyText.toUtf8());
 }
 
 // A short cell is read a block at a time: a text that ends where readable

@@ -43,7 +43,8 @@ TEST(PieceBuffer, RangesMadeSideBySideComeOutInOrder)
             },
             [&bytes](QByteArrayView piece) { bytes.append(piece); });
         EXPECT_TRUE(bytes == expected);
-        if (count > 100000 && std::thread::hardware_concurrency() > 1)
+        if (count > 100000 && std::thread::hardware_concurrency() > 1) {
             EXPECT_GT(threads.size(), 1u);
+        }
     }
 }
