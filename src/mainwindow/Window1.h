@@ -166,6 +166,9 @@ public:
     bool saveData();
     void saveChangedData();
     void getData();
+    // Starts reading the day table file and making its rows ready on a
+    // thread, for the first getData to take (at start, before any window).
+    static void readDataAhead();
 
     // The menus: bindings, enabling and the items by name (mainwindow/Window1_Menus.cpp).
     void AddMenuHandlers();

@@ -1,5 +1,8 @@
 #include "platform/Application.h"
 
+#include "platform/Picture.h"
+
+#include <QDBusConnection>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -103,6 +106,8 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application()
 {
+    // Reading pictures needs the image plugins, which go with the application.
+    Pictures::finishReadingAhead();
     for (std::thread& loading : loading_)
         loading.join();
 }
@@ -110,6 +115,11 @@ Application::~Application()
 void Application::loadInBackground(std::function<void()> work)
 {
     loading_.emplace_back(std::move(work));
+}
+
+void connectToSessionBus()
+{
+    QDBusConnection::sessionBus();
 }
 
 void Application::listenForEndOfSession()

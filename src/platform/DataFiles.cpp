@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -139,20 +139,34 @@ void finishLeftovers(const QString& path, const QList<QFileInfo>& leftovers)
     // left by a save, since every start finishes the newest.
 }
 
-// "<name>.XXXXXX": the six letters or digits the system's save copies get.
-const QRegularExpression& leftoverName()
+// "<name>.XXXXXX", six letters or digits as the system's save copies get:
+// the name it would be a copy of; empty for any other name.
+QStringView copiedName(QStringView fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-    return pattern;
+    const qsizetype base = fileName.size() - 7;
+    if (base < 1 || fileName[base] != u'.')
+        return {};
+    for (const QChar letter : fileName.sliced(base + 1)) {
+        const char16_t c = letter.unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return {};
+    }
+    return fileName.first(base);
 }
 
+// The folder's files of that form; only those are looked at more closely,
+// so a folder of many files costs one reading of its names.
 QList<QFileInfo> leftoverEntries(const QString& folder)
 {
     QList<QFileInfo> found;
-    const QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(filter)) {
-        if (!entry.isSymLink() && leftoverName().match(entry.fileName()).hasMatch())
-            found << entry;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        if (!copiedName(entries.fileName()).isEmpty()) {
+            const QFileInfo entry = entries.fileInfo();
+            if (!entry.isSymLink())
+                found << entry;
+        }
     }
     return found;
 }
@@ -187,8 +201,14 @@ std::optional<FileIdentity> identityOf(const QString& path)
 
 struct ReadAhead {
     QString path;
-    // The text, with the state of the file it was read from.
-    std::future<std::optional<std::pair<FileIdentity, QString>>> read;
+    // The text, with the state of the file it was read from and what was
+    // made of it.
+    struct Read {
+        FileIdentity identity;
+        QString text;
+        Prepared prepared;
+    };
+    std::future<std::optional<Read>> read;
 };
 
 ReadAhead& readAheadState()
@@ -197,28 +217,28 @@ ReadAhead& readAheadState()
     return state;
 }
 
-// The text read ahead for the path, when the file is still as it was read.
-std::optional<QString> takeReadAhead(const QString& path)
+// What was read ahead for the path, when the file is still as it was read.
+std::optional<ReadAhead::Read> takeReadAhead(const QString& path)
 {
     ReadAhead& ahead = readAheadState();
     if (!ahead.read.valid() || ahead.path != path)
         return std::nullopt;
     auto read = ahead.read.get();
     ahead.path.clear();
-    if (!read || identityOf(path) != read->first)
+    if (!read || identityOf(path) != read->identity)
         return std::nullopt;
-    return std::move(read->second);
+    return read;
 }
 
 } // namespace
 
-void readAhead(const QString& path)
+void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare)
 {
     ReadAhead& ahead = readAheadState();
     if (ahead.read.valid())
         ahead.read.wait();
     ahead.path = path;
-    ahead.read = std::async(std::launch::async, [path]() -> std::optional<std::pair<FileIdentity, QString>> {
+    ahead.read = std::async(std::launch::async, [path, prepare = std::move(prepare)]() -> std::optional<ReadAhead::Read> {
         // Read between two looks at the file that agree: the text is that state's.
         const std::optional<FileIdentity> before = identityOf(path);
         if (!before)
@@ -226,14 +246,23 @@ void readAhead(const QString& path)
         FileContents contents = readTextFile(path);
         if (contents.reading != FileReading::Read || identityOf(path) != before)
             return std::nullopt;
-        return std::pair{*before, std::move(contents.text)};
+        Prepared prepared;
+        if (prepare) {
+            try {
+                prepared = prepare(contents.text);
+            } catch (...) {
+                // The load makes it from the text instead.
+            }
+        }
+        return ReadAhead::Read{*before, std::move(contents.text), std::move(prepared)};
     });
 }
 
-FileReading load(const QString& path, const std::function<void(QString text)>& take)
+FileReading load(const QString& path, const std::function<void(QString text)>& take,
+                 const std::function<void(Prepared prepared)>& takePrepared)
 {
-    std::optional<QString> readBefore = takeReadAhead(path);
-    FileContents contents = readBefore ? FileContents{FileReading::Read, std::move(*readBefore), QString()}
+    std::optional<ReadAhead::Read> readBefore = takeReadAhead(path);
+    FileContents contents = readBefore ? FileContents{FileReading::Read, std::move(readBefore->text), QString()}
                                        : readTextFile(path);
     if (contents.reading == FileReading::Read) {
         try {
@@ -241,7 +270,10 @@ FileReading load(const QString& path, const std::function<void(QString text)>& t
                 take(contents.text.left(contents.text.size() / 2));
                 throw std::bad_alloc();
             }
-            take(std::move(contents.text));
+            if (readBefore && readBefore->prepared && takePrepared)
+                takePrepared(std::move(readBefore->prepared));
+            else
+                take(std::move(contents.text));
             return FileReading::Read;
         } catch (const std::bad_alloc&) {
             contents.reason = QStringLiteral("there was not enough memory to read it");
@@ -328,20 +360,33 @@ void setReporter(std::function<void(const QString& message)> reporter)
 
 void finishInterruptedSave(const QString& path)
 {
-    QList<QFileInfo> leftovers;
-    const QString name = nameOf(path);
-    for (const QFileInfo& entry : leftoverEntries(QFileInfo(path).absolutePath())) {
-        if (leftoverName().match(entry.fileName()).captured(1) == name)
-            leftovers << entry;
+    finishInterruptedSaves({path});
+}
+
+void finishInterruptedSaves(const QStringList& paths)
+{
+    // Each folder is read once, however many of its files are asked for.
+    QHash<QString, QList<QFileInfo>> leftoversIn;
+    for (const QString& path : paths) {
+        const QString folder = QFileInfo(path).absolutePath();
+        auto entries = leftoversIn.find(folder);
+        if (entries == leftoversIn.end())
+            entries = leftoversIn.insert(folder, leftoverEntries(folder));
+        QList<QFileInfo> leftovers;
+        const QString name = nameOf(path);
+        for (const QFileInfo& entry : *entries) {
+            if (copiedName(entry.fileName()) == name)
+                leftovers << entry;
+        }
+        finishLeftovers(path, leftovers);
     }
-    finishLeftovers(path, leftovers);
 }
 
 void finishInterruptedSavesIn(const QString& folder)
 {
     QHash<QString, QList<QFileInfo>> byFile;
     for (const QFileInfo& entry : leftoverEntries(folder))
-        byFile[folder + u'/' + leftoverName().match(entry.fileName()).captured(1)] << entry;
+        byFile[folder + u'/' + copiedName(entry.fileName()).toString()] << entry;
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
         finishLeftovers(it.key(), it.value());
 }

@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 
 // The one rule every data file of the program follows, so that no reading
 // is ever lost:
@@ -19,14 +21,22 @@
 //   that file succeeds, so quitting can ask first.
 namespace platform::DataFiles {
 
-// Reads the file and hands its whole text to take. Unreadable when the file
-// could not be read or take threw; take then may have taken part of it.
-FileReading load(const QString& path, const std::function<void(QString text)>& take);
+// What a reading ahead made of a file's text, for its load to take.
+using Prepared = std::shared_ptr<void>;
+
+// Reads the file and hands its whole text to take; or, when the text was
+// read ahead and made ready there, what was made to takePrepared (when
+// given). Unreadable when the file could not be read or take threw; take
+// then may have taken part of it.
+FileReading load(const QString& path, const std::function<void(QString text)>& take,
+                 const std::function<void(Prepared prepared)>& takePrepared = {});
 
 // Starts reading the file on a thread of its own, so that the next load of
 // it finds its text already read, unless the file changed or was replaced
-// in between: then that load reads it again. One file at a time.
-void readAhead(const QString& path);
+// in between: then that load reads it again. One file at a time. prepare,
+// when given, makes the text ready on that thread too; when it throws, the
+// load takes the text.
+void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare = {});
 
 // Saves the file whole; true when the text is safe on disk, in the file or,
 // for a file found unreadable, beside it. A file found unreadable gets no
@@ -66,6 +76,8 @@ void setReporter(std::function<void(const QString& message)> reporter);
 // replaces it; other files of that form are never touched. Call before the
 // file is read.
 void finishInterruptedSave(const QString& path);
+// The same for each of these files.
+void finishInterruptedSaves(const QStringList& paths);
 // The same for every file of a folder.
 void finishInterruptedSavesIn(const QString& folder);
 

@@ -228,7 +228,10 @@ bool DesktopInteraction::openUrl(const QUrl& url)
 
 void DesktopInteraction::exitApplication(int code)
 {
+    // Ends the loops that run now; a main loop that has not started yet
+    // (the open event comes before it) ends at its first turn.
     QCoreApplication::exit(code);
+    QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
 } // namespace platform

@@ -214,6 +214,14 @@ void ListBox::addRows(std::span<const QStringView> cells, int cellsPerRow)
         lastIndex_ = model_->rowCount() - 1;
 }
 
+void ListBox::addRows(ListBoxRows&& rows)
+{
+    const int before = model_->rowCount();
+    model_->appendRows(std::move(rows));
+    if (model_->rowCount() > before)
+        lastIndex_ = model_->rowCount() - 1;
+}
+
 void ListBox::reserveRows(int rows)
 {
     model_->reserveRows(rows);

@@ -20,6 +20,7 @@
 namespace platform {
 
 class ListBoxModel;
+class ListBoxRows;
 
 // What a cell's paint handlers get: a painter whose origin is the cell's
 // top-left corner, the cell's size, and the colour its text is drawn in.
@@ -71,6 +72,8 @@ public:
     // Appends cells.size() / cellsPerRow rows in one step, row after row;
     // the cells a row is not given are empty.
     void addRows(std::span<const QStringView> cells, int cellsPerRow);
+    // Appends rows made ready elsewhere (on another thread, say).
+    void addRows(ListBoxRows&& rows);
     // Makes room for this many rows in all, so a long run of appends moves
     // nothing; a hint, never a limit.
     void reserveRows(int rows);

@@ -341,17 +341,57 @@ void ListBoxModel::appendRows(std::span<const QStringView> cells, int perRow)
     const int first = rows_;
     beginInsertRows({}, first, first + count - 1);
     const size_t start = cells_.size();
-    const size_t needed = start + size_t(count) * size_t(columns_);
-    // Rows added one by one must not move the whole table each time.
-    if (needed > cells_.capacity())
-        cells_.reserve(std::max(needed, cells_.capacity() + cells_.capacity() / 2));
-    cells_.resize(needed, 0);
+    growCells(count);
     Id* out = cells_.data() + start;
     const QStringView* in = cells.data();
     const int given = std::min(perRow, columns_);
     for (int row = 0; row < count; ++row, out += columns_, in += perRow)
         for (int column = 0; column < given; ++column)
             out[column] = texts_.acquire(in[column]);
+    finishAppend(first, count);
+}
+
+void ListBoxModel::appendRows(ListBoxRows&& rows)
+{
+    const int count = rows.rowCount();
+    if (count == 0)
+        return;
+    const int first = rows_;
+    beginInsertRows({}, first, first + count - 1);
+    const size_t start = cells_.size();
+    growCells(count);
+    Id* out = cells_.data() + start;
+    const Id* in = rows.cells_.data();
+    const int perRow = rows.perRow();
+    const int given = std::min(perRow, columns_);
+    if (rows_ == 0 && texts_.size() == 0) {
+        // Nothing here holds a text yet: the rows' texts become the list's.
+        texts_ = std::move(rows.texts_);
+        for (int row = 0; row < count; ++row, out += columns_, in += perRow) {
+            std::copy(in, in + given, out);
+            for (int column = given; column < perRow; ++column)
+                texts_.release(in[column]);
+        }
+    } else {
+        for (int row = 0; row < count; ++row, out += columns_, in += perRow)
+            for (int column = 0; column < given; ++column)
+                out[column] = texts_.acquire(rows.texts_.view(in[column]));
+    }
+    rows.cells_.clear();
+    finishAppend(first, count);
+}
+
+void ListBoxModel::growCells(int count)
+{
+    const size_t needed = cells_.size() + size_t(count) * size_t(columns_);
+    // Rows added one by one must not move the whole table each time.
+    if (needed > cells_.capacity())
+        cells_.reserve(std::max(needed, cells_.capacity() + cells_.capacity() / 2));
+    cells_.resize(needed, 0);
+}
+
+void ListBoxModel::finishAppend(int first, int count)
+{
     rows_ += count;
     ++changeCount_;
     changes_.resize(size_t(rows_), 0);

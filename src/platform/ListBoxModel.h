@@ -3,6 +3,7 @@
 #include "platform/ColumnNumbers.h"
 #include "platform/InternedTexts.h"
 #include "platform/ListBox.h"
+#include "platform/ListBoxRows.h"
 
 #include <QAbstractTableModel>
 #include <QPixmap>
@@ -51,6 +52,8 @@ public:
 
     // Appends cells.size() / perRow rows, row after row; further cells are empty.
     void appendRows(std::span<const QStringView> cells, int perRow);
+    // Appends the rows made ready; an empty list takes their texts whole.
+    void appendRows(ListBoxRows&& rows);
     void reserveRows(int rows);
     void appendRow(const QStringList& cells);
     // Rows in ascending order, each at most once; the time it takes grows
@@ -98,6 +101,10 @@ private:
     size_t slot(int row, int column) const { return size_t(row) * size_t(columns_) + size_t(column); }
 
     std::vector<int> allRows() const;
+    // Makes room for count more rows of cells, all empty.
+    void growCells(int count);
+    // What follows the cells of count rows appended after first.
+    void finishAppend(int first, int count);
     void fillNumbers(int row);
     // Sets the cell to the text of this id, held once more.
     void setCellId(int row, int column, Id id);

@@ -170,5 +170,11 @@ void readAhead(const QStringList& fileNames)
     });
 }
 
+void finishReadingAhead()
+{
+    if (readingAhead().valid())
+        readingAhead().wait();
+}
+
 } // namespace Pictures
 } // namespace platform

@@ -67,7 +67,8 @@ PictureRef fromResources(const QString& fileName, bool transparent = false);
 // so that their first use finds them read (it waits for the reading when it
 // comes sooner). Call once the application object exists.
 void readAhead(const QStringList& fileNames);
-
+// Waits until a reading ahead has ended; the application does before it goes.
+void finishReadingAhead();
 
 } // namespace Pictures
 } // namespace platform

@@ -1,12 +1,19 @@
 #include "platform/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,7 +32,11 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (lockDescriptor_ >= 0)
+        ::close(lockDescriptor_);
+}
 
 QString SingleInstance::nameForCurrentUser(const QString& application)
 {
@@ -38,6 +49,11 @@ QString SingleInstance::nameForCurrentUser(const QString& application)
 
 SingleInstance::Handover SingleInstance::handOver(const QByteArray& message)
 {
+    // Where no socket stands nobody listens: every start but a second one
+    // learns it without the cost of setting up a socket.
+    struct stat status {};
+    if (name_.startsWith(u'/') && ::lstat(QFile::encodeName(name_).constData(), &status) != 0 && errno == ENOENT)
+        return Handover::NoneRunning;
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(1000))
@@ -53,6 +69,30 @@ SingleInstance::Handover SingleInstance::handOver(const QByteArray& message)
 }
 
 SingleInstance::Lock SingleInstance::lock(const QString& lockFile)
+{
+    // The system's lock on the open file ends with the program however it
+    // ends, so none is left behind, and taking it waits for no disk.
+    const int descriptor = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return Lock::Impossible;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        // Who holds it, for a person who looks: the lines a lock file names its program with.
+        const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n'
+            + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(descriptor, 0) == 0)
+            [[maybe_unused]] const auto written = ::write(descriptor, owner.constData(), size_t(owner.size()));
+        lockDescriptor_ = descriptor;
+        return Lock::Taken;
+    }
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK)
+        return Lock::HeldElsewhere;
+    // A file system without such locks: a lock file that names its program.
+    return lockByFile(lockFile);
+}
+
+SingleInstance::Lock SingleInstance::lockByFile(const QString& lockFile)
 {
     auto file = std::make_unique<QLockFile>(lockFile);
     // Stale only when its program has ended: a program may run for weeks.
@@ -70,6 +110,11 @@ SingleInstance::Lock SingleInstance::lock(const QString& lockFile)
     }
     lock_ = std::move(file);
     return Lock::Taken;
+}
+
+void SingleInstance::listenOnceRunning()
+{
+    QTimer::singleShot(0, this, [this] { listen(); });
 }
 
 bool SingleInstance::listen()

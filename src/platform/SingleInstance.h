@@ -38,14 +38,21 @@ public:
     // Starts listening, in place of a socket a program that ended left
     // behind; only the lock's holder listens. Messages arrive in onMessage.
     bool listen();
+    // The same once the event loop runs: a start meanwhile finds the lock
+    // held and nobody listening yet, and waits (App::claimDataFolder).
+    void listenOnceRunning();
 
     std::function<void(const QByteArray& message)> onMessage;
 
     static QString nameForCurrentUser(const QString& application);
 
 private:
+    Lock lockByFile(const QString& lockFile);
+
     QString name_;
     QLocalServer* server_ = nullptr;
+    // The open lock file the system's lock is on, or else the lock file.
+    int lockDescriptor_ = -1;
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -153,7 +153,8 @@ bool App::claimDataFolder()
                                  : platform::SingleInstance::Lock::Impossible;
         // A folder that cannot take a lock cannot take a save either; saving says so.
         if (lock != platform::SingleInstance::Lock::HeldElsewhere) {
-            single->listen();
+            // Setting up the socket waits until the window is on its way.
+            single->listenOnceRunning();
             single_ = std::move(single);
             return true;
         }
@@ -176,11 +177,11 @@ bool App::claimDataFolder()
 void App::finishInterruptedSaves()
 {
     namespace Files = ContactsAndMedicationFiles;
-    for (const QString& file : {DayTableFile::fileName(), LogsFile::fileName(),
-                                platform::Folders::dataFile(QStringLiteral("BKYWindowData")), HeadingsFile::fileName(),
-                                PreferencesFile::fileName(), Files::path(Files::contacts),
-                                Files::path(Files::medications), LinksFile::filePath()})
-        platform::DataFiles::finishInterruptedSave(file);
+    platform::DataFiles::finishInterruptedSaves({DayTableFile::fileName(), LogsFile::fileName(),
+                                                 platform::Folders::dataFile(QStringLiteral("BKYWindowData")),
+                                                 HeadingsFile::fileName(), PreferencesFile::fileName(),
+                                                 Files::path(Files::contacts), Files::path(Files::medications),
+                                                 LinksFile::filePath()});
     platform::DataFiles::finishInterruptedSavesIn(DayDetailsFile::detailsFolder());
 }
 

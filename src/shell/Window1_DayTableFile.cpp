@@ -3,6 +3,7 @@
 
 #include "core/DayTableFile.h"
 #include "platform/DataFiles.h"
+#include "platform/ListBoxRows.h"
 
 #include <array>
 #include <numeric>
@@ -30,17 +31,36 @@ void Window1::saveChangedData()
         saveData();
 }
 
+void Window1::readDataAhead()
+{
+    // The rows as getData adds them, with the numbers the list keeps read.
+    platform::DataFiles::readAhead(DayTableFile::fileName(), [](QStringView text) -> platform::DataFiles::Prepared {
+        auto rows = std::make_shared<platform::ListBoxRows>(DayTableFile::kFields);
+        rows->reserve(DayTableFile::rowsAtMost(text));
+        DayTableFile::readRows(text, [&rows](DayTableFile::RowCells cells) { rows->append(cells); });
+        std::array<int, DayTableColumns::kWeight - DayTableColumns::kFirstReading + 1> numbered{};
+        std::iota(numbered.begin(), numbered.end(), DayTableColumns::kFirstReading);
+        rows->readNumbers(numbered);
+        return rows;
+    });
+}
+
 void Window1::getData()
 {
     const int rowsBefore = listBox1_->rowCount();
     // Loaded into an empty table nothing was typed in, the table holds what the file holds.
     const bool asSaved = rowsBefore == 0 && listBox1_->changeCount() == savedChangeCount_;
-    const auto reading = platform::DataFiles::load(DayTableFile::fileName(), [this](QString text) {
-        listBox1_->reserveRows(listBox1_->rowCount() + DayTableFile::rowsAtMost(text));
-        DayTableFile::readRows(text, [this](DayTableFile::RowCells cells) {
-            listBox1_->addRows(cells, DayTableFile::kFields);
+    const auto reading = platform::DataFiles::load(
+        DayTableFile::fileName(),
+        [this](QString text) {
+            listBox1_->reserveRows(listBox1_->rowCount() + DayTableFile::rowsAtMost(text));
+            DayTableFile::readRows(text, [this](DayTableFile::RowCells cells) {
+                listBox1_->addRows(cells, DayTableFile::kFields);
+            });
+        },
+        [this](platform::DataFiles::Prepared rows) {
+            listBox1_->addRows(std::move(*static_cast<platform::ListBoxRows*>(rows.get())));
         });
-    });
     if (reading == platform::FileReading::Unreadable) {
         // A load that failed part-way shows none of the file rather than a part of it.
         std::vector<int> added(size_t(listBox1_->rowCount() - rowsBefore));

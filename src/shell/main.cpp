@@ -1,9 +1,8 @@
 // Quillbook starts here, in the order the program relies on: settings
 // defaults, file types, the application object with its menu bar and menu
-// handlers, then the event loop, whose first event opens the application.
-#include "core/DayTableFile.h"
+// handlers, the open event, then the event loop.
+#include "mainwindow/Window1.h"
 #include "platform/Application.h"
-#include "platform/DataFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/SingleInstance.h"
@@ -11,30 +10,20 @@
 #include "shell/FileTypes1.h"
 #include "shell/MenuBar1.h"
 
-#include <QTimer>
-
 int main(int argc, char** argv)
 {
+    // The font configuration needs no application object: it is read while
+    // the application object is made.
+    platform::readFontConfiguration();
     platform::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbook"));
     QApplication::setQuitOnLastWindowClosed(false);
     // What the main window's first layout waits for: the font list and the
-    // pictures it shows first. The pictures (the first TIFF loads its reader)
-    // start with the event loop: loading image plugins holds the lock of all
-    // plugin loading, which the loop's first turn needs.
+    // session bus, then, for a start that stays, the pictures it shows first.
     application.loadInBackground(platform::loadFontList);
-    QTimer::singleShot(0, [] {
-        platform::Pictures::readAhead({QStringLiteral("cal2.tiff"), QStringLiteral("printItem3.tif"),
-                                       QStringLiteral("saveSource2.tiff"), QStringLiteral("blackBar.tiff"),
-                                       QStringLiteral("folderFiles.png"), QStringLiteral("gear48.png"),
-                                       QStringLiteral("log.png"), QStringLiteral("firstAid.png"),
-                                       QStringLiteral("graphIcon.png"), QStringLiteral("iCal.png"),
-                                       QStringLiteral("over2.tiff"), QStringLiteral("caution2.tiff"),
-                                       QStringLiteral("zone2.tiff"), QStringLiteral("low3.tiff"),
-                                       QStringLiteral("under3.tiff")});
-    });
+    application.loadInBackground(platform::connectToSessionBus);
     // The day table's text, which the main window's open handler loads.
-    platform::DataFiles::readAhead(DayTableFile::fileName());
+    Window1::readDataAhead();
 
     // A second start only brings the running program to the front. One that
     // finds no answer goes on: the data folder's lock decides (App::Event_Open).
@@ -42,6 +31,14 @@ int main(int argc, char** argv)
     if (running.handOver("rapp") == platform::SingleInstance::Handover::HandedOver)
         return 0;
 
+    platform::Pictures::readAhead({QStringLiteral("cal2.tiff"), QStringLiteral("printItem3.tif"),
+                                   QStringLiteral("saveSource2.tiff"), QStringLiteral("blackBar.tiff"),
+                                   QStringLiteral("folderFiles.png"), QStringLiteral("gear48.png"),
+                                   QStringLiteral("log.png"), QStringLiteral("firstAid.png"),
+                                   QStringLiteral("graphIcon.png"), QStringLiteral("iCal.png"),
+                                   QStringLiteral("over2.tiff"), QStringLiteral("caution2.tiff"),
+                                   QStringLiteral("zone2.tiff"), QStringLiteral("low3.tiff"),
+                                   QStringLiteral("under3.tiff")});
     FileTypes1::initialise();
     App& app = App::instance();
     MenuBar1::instance();
@@ -53,6 +50,9 @@ int main(int argc, char** argv)
             app.Event_Deactivate();
     });
 
-    QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
+    // The open event is the run's first, so it comes before the loop's
+    // first turn, which waits for the accessibility bridge to reach the
+    // session bus: the window is built and its hidden start runs meanwhile.
+    app.Event_Open();
     return application.exec();
 }

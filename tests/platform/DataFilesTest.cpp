@@ -98,16 +98,24 @@ TEST_F(DataFilesTest, ALoadThatFailsPartWayCountsAsUnreadable)
 }
 
 // A file read ahead loads the text it holds when it is loaded: what was read
-// ahead when the file is unchanged, else the file as it is now, however it
-// changed in between.
+// ahead (and what was made of it there) when the file is unchanged, else the
+// file as it is now, however it changed in between.
 TEST_F(DataFilesTest, AFileReadAheadLoadsWhatItHoldsWhenLoaded)
 {
+    const auto prepare = [](QStringView text) -> DataFiles::Prepared {
+        return std::make_shared<QString>(u"made of "_qs + text.toString());
+    };
+    const auto loadPrepared = [](const QString& path, QString& loaded) {
+        return DataFiles::load(
+            path, [&](QString text) { loaded = text; },
+            [&](DataFiles::Prepared made) { loaded = *static_cast<QString*>(made.get()); });
+    };
     const struct {
         const char* name;
         std::function<void(const QString& path)> change;
         QByteArray loaded;
     } cases[] = {
-        {"unchanged", [](const QString&) {}, "1/1/16@#@5.0\n"},
+        {"unchanged", [](const QString&) {}, "made of 1/1/16@#@5.0\n"},
         {"saved over", [](const QString& path) { ASSERT_TRUE(DataFiles::save(path, u"2/2/16@#@6.0\n")); }, "2/2/16@#@6.0\n"},
         {"edited in place, same size", [](const QString& path) { writeBytes(path, "3/3/16@#@7.0\n", 60); },
          "3/3/16@#@7.0\n"},
@@ -116,18 +124,25 @@ TEST_F(DataFilesTest, AFileReadAheadLoadsWhatItHoldsWhenLoaded)
     for (const auto& c : cases) {
         const QString path = file(QString::fromLatin1(c.name));
         writeBytes(path, "1/1/16@#@5.0\n", 3600);
-        DataFiles::readAhead(path);
+        DataFiles::readAhead(path, prepare);
         // Let the reading finish first, so a change cannot come before it.
         QThread::msleep(50);
         c.change(path);
         QString loaded;
-        DataFiles::load(path, [&](QString text) { loaded = text; });
+        loadPrepared(path, loaded);
         EXPECT_EQ(loaded.toUtf8(), c.loaded) << c.name;
         // Taken once: a second load reads the file.
         writeBytes(path, "4/4/16@#@8.0\n", 7200);
-        DataFiles::load(path, [&](QString text) { loaded = text; });
+        loadPrepared(path, loaded);
         EXPECT_EQ(loaded, u"4/4/16@#@8.0\n"_qs) << c.name;
     }
+    // Making it ready may fail there; the load then takes the text read.
+    const QString failing = file(u"failing"_qs);
+    writeBytes(failing, "6/6/16\n");
+    DataFiles::readAhead(failing, [](QStringView) -> DataFiles::Prepared { throw std::bad_alloc(); });
+    QString taken;
+    EXPECT_EQ(loadPrepared(failing, taken), FileReading::Read);
+    EXPECT_EQ(taken, u"6/6/16\n"_qs);
     // A file that is not there when read ahead is read when it comes.
     const QString later = file(u"later"_qs);
     DataFiles::readAhead(later);
@@ -209,6 +224,18 @@ TEST_F(DataFilesTest, AnInterruptedSaveIsFinishedAndNoCopyOfThePersonsIsTouched)
     }
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
         QFile::remove(file(name));
+
+    // Several files of one folder at once: each takes its own newest copy.
+    const QString logs = file(u"BKYLogData"_qs);
+    writeBytes(path, "old\n", 10);
+    writeBytes(logs, "old logs\n", 10);
+    writeBytes(file(u"QBKData.Z9y8X7"_qs), "new\n");
+    writeBytes(file(u"BKYLogData.q1W2e3"_qs), "new logs\n");
+    DataFiles::finishInterruptedSaves({path, logs});
+    EXPECT_EQ(bytesOf(path), "new\n");
+    EXPECT_EQ(bytesOf(logs), "new logs\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{u"BKYLogData"_qs, u"QBKData"_qs}));
+    QFile::remove(logs);
 
     // Only that file's copies: other names stay as they are.
     const QStringList others{u"QBKData.backup1"_qs, u"QBKData.txt"_qs, u"BKYLogData.AbCdEf"_qs, u"QBKDataAbCdEf"_qs};

@@ -1,6 +1,7 @@
 #include "platform/ColumnNumbers.h"
 #include "platform/InternedTexts.h"
 #include "platform/ListBox.h"
+#include "platform/ListBoxRows.h"
 #include "platform/NumberText.h"
 
 #include "support/Printers.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <numeric>
 #include <random>
@@ -356,6 +358,55 @@ TEST(ListBox, KeepsNumbersAndWatchesInStepWithSortsAndRemovals)
     EXPECT_EQ(list.cell(1, 0), QStringLiteral("b"));
     EXPECT_EQ(list.positiveTotal(1).sum, 1 + 7);
     EXPECT_EQ(list.cellNumber(1, 1), 7.0);
+}
+
+// Rows made ready on another thread are what adding their cells gives: in an
+// empty list, which takes their texts whole, and in one that holds rows
+// already; cells beyond the list's columns are let go.
+TEST(ListBox, RowsMadeReadyElsewhereAreWhatAddingTheirCellsGives)
+{
+    const QStringList cells{"1/2/26", "5.5", "120", "a note long enough to stand in the blocks", "x",
+                            "1/3/26", "",    "120", "5.5",                                        "y"};
+    const auto made = [&cells] {
+        return std::async(std::launch::async, [&cells] {
+            std::vector<QStringView> views(cells.begin(), cells.end());
+            platform::ListBoxRows rows(5);
+            rows.append(views);
+            const int numbered[] = {1, 2};
+            rows.readNumbers(numbered);
+            return rows;
+        }).get();
+    };
+    const auto expectSame = [](const ListBox& list, const ListBox& byCells) {
+        ASSERT_EQ(list.rowCount(), byCells.rowCount());
+        for (int row = 0; row < list.rowCount(); ++row)
+            for (int column = 0; column < list.columnCount(); ++column)
+                EXPECT_EQ(list.cell(row, column), byCells.cell(row, column)) << row << ", " << column;
+        for (int column : {1, 2})
+            EXPECT_EQ(list.positiveTotal(column).sum, byCells.positiveTotal(column).sum) << column;
+    };
+    for (const bool holdsRows : {false, true}) {
+        SCOPED_TRACE(holdsRows ? "a list with rows" : "an empty list");
+        ListBox list(4), byCells(4);
+        for (ListBox* each : {&list, &byCells}) {
+            each->keepColumnNumbers({1, 2});
+            if (holdsRows)
+                each->addRowCells({"12/31/25", "120", "7"});
+        }
+        const int watch = list.watchChanges(0, 0);
+        list.takeChangedRows(watch);
+        list.addRows(made());
+        std::vector<QStringView> views(cells.begin(), cells.end());
+        byCells.addRows(views, 5);
+        expectSame(list, byCells);
+        EXPECT_EQ(list.takeChangedRows(watch), holdsRows ? (std::vector<int>{1, 2}) : (std::vector<int>{0, 1}));
+        // The texts are the list's own: they change and go as any other.
+        list.setCell(list.rowCount() - 1, 1, QStringLiteral("9"));
+        byCells.setCell(byCells.rowCount() - 1, 1, QStringLiteral("9"));
+        list.removeRows({0});
+        byCells.removeRows({0});
+        expectSame(list, byCells);
+    }
 }
 
 TEST(ListBox, SortsEqualLongTextsAsEqual)
