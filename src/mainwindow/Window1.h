@@ -169,6 +169,8 @@ public:
     // Starts reading the day table file and making its rows ready on a
     // thread, for the first getData to take (at start, before any window).
     static void readDataAhead();
+    // The columns whose numbers the list keeps: what the averages and the keys need.
+    static std::vector<int> numberedColumns();
 
     // The menus: bindings, enabling and the items by name (mainwindow/Window1_Menus.cpp).
     void AddMenuHandlers();

@@ -47,6 +47,14 @@ void Window1::bindDayTable()
     ListBox1_Open();
 }
 
+std::vector<int> Window1::numberedColumns()
+{
+    std::vector<int> numbered;
+    for (int column = kFirstReading; column <= kWeight; ++column)
+        numbered.push_back(column);
+    return numbered;
+}
+
 void Window1::ListBox1_Open()
 {
     platform::ListBox& list = *listBox1_;
@@ -61,10 +69,7 @@ void Window1::ListBox1_Open()
         list.setColumnSortDirection(column, platform::ListBox::Descending);
     // The list keeps what the averages and the keys need, so that a keystroke
     // recomputes only what it changed.
-    std::vector<int> numbered;
-    for (int column = kFirstReading; column <= kWeight; ++column)
-        numbered.push_back(column);
-    list.keepColumnNumbers(numbered);
+    list.keepColumnNumbers(numberedColumns());
     sortKeysWatch_ = list.watchChanges(kDate, kDateKey);
     averagesWatch_ = list.watchChanges(kFirstReading, kAverage);
 }

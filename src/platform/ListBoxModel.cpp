@@ -348,7 +348,7 @@ void ListBoxModel::appendRows(std::span<const QStringView> cells, int perRow)
     for (int row = 0; row < count; ++row, out += columns_, in += perRow)
         for (int column = 0; column < given; ++column)
             out[column] = texts_.acquire(in[column]);
-    finishAppend(first, count);
+    finishAppend(first, count, false);
 }
 
 void ListBoxModel::appendRows(ListBoxRows&& rows)
@@ -358,27 +358,27 @@ void ListBoxModel::appendRows(ListBoxRows&& rows)
         return;
     const int first = rows_;
     beginInsertRows({}, first, first + count - 1);
-    const size_t start = cells_.size();
-    growCells(count);
-    Id* out = cells_.data() + start;
-    const Id* in = rows.cells_.data();
-    const int perRow = rows.perRow();
-    const int given = std::min(perRow, columns_);
-    if (rows_ == 0 && texts_.size() == 0) {
-        // Nothing here holds a text yet: the rows' texts become the list's.
+    bool numbered = false;
+    if (rows_ == 0 && texts_.size() == 0 && rows.columnCount() == columns_) {
+        // Nothing here holds a text yet: the rows' texts and cells become the list's.
         texts_ = std::move(rows.texts_);
-        for (int row = 0; row < count; ++row, out += columns_, in += perRow) {
-            std::copy(in, in + given, out);
-            for (int column = given; column < perRow; ++column)
-                texts_.release(in[column]);
+        cells_ = std::move(rows.cells_);
+        if (rows.numbers_.keptColumns() == numbers_.keptColumns() && rows.numbers_.rowCount() == count) {
+            numbers_ = std::move(rows.numbers_);
+            numbered = true;
         }
     } else {
-        for (int row = 0; row < count; ++row, out += columns_, in += perRow)
+        const size_t start = cells_.size();
+        growCells(count);
+        Id* out = cells_.data() + start;
+        const Id* in = rows.cells_.data();
+        const int given = std::min(rows.columnCount(), columns_);
+        for (int row = 0; row < count; ++row, out += columns_, in += rows.columnCount())
             for (int column = 0; column < given; ++column)
                 out[column] = texts_.acquire(rows.texts_.view(in[column]));
     }
     rows.cells_.clear();
-    finishAppend(first, count);
+    finishAppend(first, count, numbered);
 }
 
 void ListBoxModel::growCells(int count)
@@ -390,7 +390,7 @@ void ListBoxModel::growCells(int count)
     cells_.resize(needed, 0);
 }
 
-void ListBoxModel::finishAppend(int first, int count)
+void ListBoxModel::finishAppend(int first, int count, bool numbered)
 {
     rows_ += count;
     ++changeCount_;
@@ -399,12 +399,14 @@ void ListBoxModel::finishAppend(int first, int count)
         styles_.resize(cells_.size(), 0);
     if (!pictures_.empty())
         pictures_.resize(size_t(rows_));
-    numbers_.appendRows(count);
-    std::vector<double> values(static_cast<size_t>(count));
-    for (const int column : numbers_.keptColumns()) {
-        for (int row = 0; row < count; ++row)
-            values[size_t(row)] = texts_.number(cells_[slot(first + row, column)]);
-        numbers_.fill(column, first, values);
+    if (!numbered) {
+        numbers_.appendRows(count);
+        std::vector<double> values(static_cast<size_t>(count));
+        for (const int column : numbers_.keptColumns()) {
+            for (int row = 0; row < count; ++row)
+                values[size_t(row)] = texts_.number(cells_[slot(first + row, column)]);
+            numbers_.fill(column, first, values);
+        }
     }
     for (size_t bit = 0; bit < watches_.size(); ++bit)
         for (int row = first; row < rows_; ++row)

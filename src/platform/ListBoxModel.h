@@ -52,7 +52,8 @@ public:
 
     // Appends cells.size() / perRow rows, row after row; further cells are empty.
     void appendRows(std::span<const QStringView> cells, int perRow);
-    // Appends the rows made ready; an empty list takes their texts whole.
+    // Appends the rows made ready; an empty list of as many columns takes
+    // them whole, and their numbers when it keeps the same columns'.
     void appendRows(ListBoxRows&& rows);
     void reserveRows(int rows);
     void appendRow(const QStringList& cells);
@@ -103,8 +104,9 @@ private:
     std::vector<int> allRows() const;
     // Makes room for count more rows of cells, all empty.
     void growCells(int count);
-    // What follows the cells of count rows appended after first.
-    void finishAppend(int first, int count);
+    // What follows the cells of count rows appended after first (and
+    // their kept numbers, when numbered).
+    void finishAppend(int first, int count, bool numbered);
     void fillNumbers(int row);
     // Sets the cell to the text of this id, held once more.
     void setCellId(int row, int column, Id id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ColumnNumbers.h"
 #include "platform/InternedTexts.h"
 
 #include <QStringView>
@@ -11,28 +12,34 @@ namespace platform {
 
 class ListBoxModel;
 
-// Rows made ready for a list away from it, on any thread: their texts held
-// and the numbers of some columns read, so that handing them to an empty
-// list costs little more than placing their ids.
+// Rows made ready for a list away from it, on any thread: their texts held,
+// laid out as a list of that many columns lays out its cells, and the
+// numbers of the columns it keeps numbers for read, so that an empty list
+// takes them whole.
 class ListBoxRows {
 public:
-    explicit ListBoxRows(int perRow) : perRow_(perRow) {}
+    // Rows given perRow cells each, for a list of columns columns: cells
+    // beyond its columns are dropped, its columns beyond them left empty.
+    ListBoxRows(int perRow, int columns);
 
-    void reserve(int rows) { cells_.reserve(size_t(rows) * size_t(perRow_)); }
+    void reserve(int rows) { cells_.reserve(size_t(rows) * size_t(columns_)); }
     // Appends cells.size() / perRow rows, row after row.
     void append(std::span<const QStringView> cells);
-    // Reads the numbers of these columns now, so that the list need not.
-    void readNumbers(std::span<const int> columns) const;
+    // Reads the numbers of these columns, as ListBox::keepColumnNumbers
+    // names them; call after the last append.
+    void keepNumbers(const std::vector<int>& columns);
 
-    int perRow() const { return perRow_; }
-    int rowCount() const { return perRow_ > 0 ? int(cells_.size() / size_t(perRow_)) : 0; }
+    int columnCount() const { return columns_; }
+    int rowCount() const { return columns_ > 0 ? int(cells_.size() / size_t(columns_)) : 0; }
 
 private:
     friend class ListBoxModel;
 
     int perRow_;
+    int columns_;
     InternedTexts texts_;
     std::vector<InternedTexts::Id> cells_;
+    ColumnNumbers numbers_;
 };
 
 } // namespace platform

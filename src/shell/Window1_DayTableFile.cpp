@@ -33,14 +33,12 @@ void Window1::saveChangedData()
 
 void Window1::readDataAhead()
 {
-    // The rows as getData adds them, with the numbers the list keeps read.
+    // The rows as getData adds them, laid out and numbered as the list keeps them.
     platform::DataFiles::readAhead(DayTableFile::fileName(), [](QStringView text) -> platform::DataFiles::Prepared {
-        auto rows = std::make_shared<platform::ListBoxRows>(DayTableFile::kFields);
+        auto rows = std::make_shared<platform::ListBoxRows>(DayTableFile::kFields, DayTableColumns::kCount);
         rows->reserve(DayTableFile::rowsAtMost(text));
         DayTableFile::readRows(text, [&rows](DayTableFile::RowCells cells) { rows->append(cells); });
-        std::array<int, DayTableColumns::kWeight - DayTableColumns::kFirstReading + 1> numbered{};
-        std::iota(numbered.begin(), numbered.end(), DayTableColumns::kFirstReading);
-        rows->readNumbers(numbered);
+        rows->keepNumbers(numberedColumns());
         return rows;
     });
 }

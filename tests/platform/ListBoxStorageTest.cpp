@@ -370,10 +370,9 @@ TEST(ListBox, RowsMadeReadyElsewhereAreWhatAddingTheirCellsGives)
     const auto made = [&cells] {
         return std::async(std::launch::async, [&cells] {
             std::vector<QStringView> views(cells.begin(), cells.end());
-            platform::ListBoxRows rows(5);
+            platform::ListBoxRows rows(5, 4);
             rows.append(views);
-            const int numbered[] = {1, 2};
-            rows.readNumbers(numbered);
+            rows.keepNumbers({1, 2});
             return rows;
         }).get();
     };
