@@ -32,9 +32,4 @@ private:
     std::vector<std::thread> loading_;
 };
 
-// Connects to the desktop's session bus, which the first menu bar (does the
-// desktop show menus itself?) and the event loop's start (accessibility)
-// otherwise wait for; for loadInBackground.
-void connectToSessionBus();
-
 } // namespace platform

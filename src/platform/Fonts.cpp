@@ -3,19 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include <fontconfig/fontconfig.h>
-
-#include <future>
-
 namespace platform {
-
-namespace {
-std::future<void>& fontConfiguration()
-{
-    static std::future<void> reading;
-    return reading;
-}
-} // namespace
 
 QFont font(const QString& family, int size, bool bold)
 {
@@ -36,17 +24,8 @@ QFont font(const QString& family, int size, bool bold)
     return result;
 }
 
-void readFontConfiguration()
-{
-    if (!fontConfiguration().valid())
-        fontConfiguration() = std::async(std::launch::async, [] { FcInit(); });
-}
-
 void loadFontList()
 {
-    // Two readings at once would both read it whole.
-    if (fontConfiguration().valid())
-        fontConfiguration().wait();
     QFontDatabase::families();
 }
 

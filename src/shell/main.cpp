@@ -12,16 +12,12 @@
 
 int main(int argc, char** argv)
 {
-    // The font configuration needs no application object: it is read while
-    // the application object is made.
-    platform::readFontConfiguration();
     platform::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbook"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // What the main window's first layout waits for: the font list and the
-    // session bus, then, for a start that stays, the pictures it shows first.
+    // What the main window's first layout waits for: the font list, and, for
+    // a start that stays, the pictures it shows first.
     application.loadInBackground(platform::loadFontList);
-    application.loadInBackground(platform::connectToSessionBus);
     // The day table's text, which the main window's open handler loads.
     Window1::readDataAhead();
 
