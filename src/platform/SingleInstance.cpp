@@ -3,18 +3,26 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace platform {
 
@@ -25,7 +33,47 @@ const int kAnswerWait = 3000;
 // A lock file without a readable owner is being written, or was left half
 // written by a program that crashed; after this long it is the latter.
 const qint64 kUnreadableLockAge = 10000;
+
+std::optional<sockaddr_un> addressOf(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty() || size_t(encoded.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    return address;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::send(fd, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
 } // namespace
+
+SingleInstance::Descriptor& SingleInstance::Descriptor::operator=(Descriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = std::exchange(other.fd, -1);
+    }
+    return *this;
+}
+
+SingleInstance::Descriptor::~Descriptor()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent), name_(name)
@@ -36,6 +84,9 @@ SingleInstance::~SingleInstance()
 {
     if (lockDescriptor_ >= 0)
         ::close(lockDescriptor_);
+    // The socket goes with the program that listened at it.
+    if (listening_.fd >= 0)
+        ::unlink(QFile::encodeName(socketFile_).constData());
 }
 
 QString SingleInstance::nameForCurrentUser(const QString& application)
@@ -49,23 +100,35 @@ QString SingleInstance::nameForCurrentUser(const QString& application)
 
 SingleInstance::Handover SingleInstance::handOver(const QByteArray& message)
 {
-    // Where no socket stands nobody listens: every start but a second one
-    // learns it without the cost of setting up a socket.
-    struct stat status {};
-    if (name_.startsWith(u'/') && ::lstat(QFile::encodeName(name_).constData(), &status) != 0 && errno == ENOENT)
+    const std::optional<sockaddr_un> address = addressOf(socketPath());
+    if (!address)
         return Handover::NoneRunning;
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(1000))
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // Where no socket stands, or nobody listens at it, no program runs.
+    if (socket.fd < 0 || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
         return Handover::NoneRunning;
-    socket.write(message + '\n');
-    socket.waitForBytesWritten(1000);
+    const QByteArray line = message + '\n';
+    if (!writeAll(socket.fd, line))
+        return Handover::NotAnswering;
     // The system accepts a connection for a program that hangs; only an answer tells it lives.
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(kAnswerWait))
+    QByteArray answer;
+    QDeadlineTimer deadline(kAnswerWait);
+    while (!answer.contains('\n')) {
+        pollfd readable{socket.fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
             return Handover::NotAnswering;
+        char buffer[256];
+        const ssize_t got = ::read(socket.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return Handover::NotAnswering;
+        answer.append(buffer, got);
     }
-    return socket.readLine() == kAnswer ? Handover::HandedOver : Handover::NotAnswering;
+    return answer.left(answer.indexOf('\n') + 1) == kAnswer ? Handover::HandedOver : Handover::NotAnswering;
 }
 
 SingleInstance::Lock SingleInstance::lock(const QString& lockFile)
@@ -119,30 +182,81 @@ void SingleInstance::listenOnceRunning()
 
 bool SingleInstance::listen()
 {
-    server_ = new QLocalServer(this);
-    // Only this user may knock.
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name_)) {
+    const QString path = socketPath();
+    const std::optional<sockaddr_un> address = addressOf(path);
+    if (!address || listening_.fd >= 0)
+        return listening_.fd >= 0;
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.fd < 0)
+        return false;
+    const auto bound = [&] { return ::bind(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0; };
+    if (!bound()) {
         // A socket left behind by a program that crashed: nobody answered above.
-        QLocalServer::removeServer(name_);
-        if (!server_->listen(name_))
+        ::unlink(QFile::encodeName(path).constData());
+        if (!bound())
             return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine()) {
-                    const QByteArray line = socket->readLine().trimmed();
-                    socket->write(kAnswer);
-                    socket->flush();
-                    if (onMessage && !line.isEmpty())
-                        onMessage(line);
-                }
-            });
-        }
-    });
+    // Only this user may knock.
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    if (::listen(socket.fd, 16) != 0)
+        return false;
+    listening_ = std::move(socket);
+    socketFile_ = path;
+    auto* knocks = new QSocketNotifier(listening_.fd, QSocketNotifier::Read, this);
+    connect(knocks, &QSocketNotifier::activated, this, [this] { acceptKnocks(); });
     return true;
+}
+
+void SingleInstance::acceptKnocks()
+{
+    for (;;) {
+        const int fd = ::accept4(listening_.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        auto knock = std::make_shared<Knock>();
+        knock->socket = Descriptor(fd);
+        knock->readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        knocks_.push_back(knock);
+        connect(knock->readable, &QSocketNotifier::activated, this, [this, weak = std::weak_ptr<Knock>(knock)] {
+            if (const auto knock = weak.lock())
+                readKnock(knock);
+        });
+    }
+}
+
+void SingleInstance::readKnock(const std::shared_ptr<Knock>& knock)
+{
+    bool ended = false;
+    for (;;) {
+        char buffer[256];
+        const ssize_t got = ::read(knock->socket.fd, buffer, sizeof buffer);
+        if (got > 0) {
+            knock->received.append(buffer, got);
+            continue;
+        }
+        ended = got == 0 || (errno != EAGAIN && errno != EINTR);
+        if (got < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    // Each line is answered at once, before it is acted on.
+    for (qsizetype end; (end = knock->received.indexOf('\n')) >= 0;) {
+        const QByteArray line = knock->received.left(end).trimmed();
+        knock->received.remove(0, end + 1);
+        [[maybe_unused]] const bool answered = writeAll(knock->socket.fd, kAnswer);
+        if (onMessage && !line.isEmpty())
+            onMessage(line);
+    }
+    if (ended) {
+        knock->readable->deleteLater();
+        knocks_.erase(std::remove(knocks_.begin(), knocks_.end(), knock), knocks_.end());
+    }
+}
+
+QString SingleInstance::socketPath() const
+{
+    // A bare name stands in the temporary folder, as the system's local sockets do.
+    return name_.startsWith(u'/') ? name_ : QDir::tempPath() + u'/' + name_;
 }
 
 } // namespace platform

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -47,10 +50,31 @@ public:
     static QString nameForCurrentUser(const QString& application);
 
 private:
+    // An open file descriptor, closed with its holder.
+    struct Descriptor {
+        int fd = -1;
+        Descriptor() = default;
+        explicit Descriptor(int descriptor) : fd(descriptor) {}
+        Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+        Descriptor& operator=(Descriptor&& other) noexcept;
+        ~Descriptor();
+    };
+    // A later start's connection and what it sent so far.
+    struct Knock {
+        Descriptor socket;
+        QSocketNotifier* readable = nullptr;
+        QByteArray received;
+    };
+
     Lock lockByFile(const QString& lockFile);
+    QString socketPath() const;
+    void acceptKnocks();
+    void readKnock(const std::shared_ptr<Knock>& knock);
 
     QString name_;
-    QLocalServer* server_ = nullptr;
+    Descriptor listening_;
+    QString socketFile_;
+    std::vector<std::shared_ptr<Knock>> knocks_;
     // The open lock file the system's lock is on, or else the lock file.
     int lockDescriptor_ = -1;
     std::unique_ptr<QLockFile> lock_;

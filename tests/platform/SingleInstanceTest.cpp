@@ -3,11 +3,15 @@
 #include "support/Printers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 using platform::SingleInstance;
@@ -52,5 +56,29 @@ TEST(SingleInstance, AHandOverWithNobodyListeningFindsNoneRunning)
     QFile leftBehind(name);
     ASSERT_TRUE(leftBehind.open(QIODevice::WriteOnly));
     leftBehind.close();
+    EXPECT_EQ(SingleInstance(name).handOver("rapp"), SingleInstance::Handover::NoneRunning);
+}
+
+// A later start's message reaches the program that listens, which answers
+// it; only this user can reach the socket, and it goes with its program.
+TEST(SingleInstance, AHandOverReachesTheProgramThatListens)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("socket"));
+    QByteArrayList received;
+    {
+        SingleInstance running(name);
+        running.onMessage = [&received](const QByteArray& message) { received << message; };
+        ASSERT_TRUE(running.listen());
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_EQ(QFileInfo(name).permissions() & others, QFile::Permissions());
+        // The hand-over waits for its answer, which comes on this thread's event loop.
+        auto later = std::async(std::launch::async, [&name] { return SingleInstance(name).handOver("rapp"); });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&later] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000));
+        EXPECT_EQ(later.get(), SingleInstance::Handover::HandedOver);
+        EXPECT_EQ(received, QByteArrayList{"rapp"});
+    }
+    EXPECT_FALSE(QFileInfo::exists(name));
     EXPECT_EQ(SingleInstance(name).handOver("rapp"), SingleInstance::Handover::NoneRunning);
 }
