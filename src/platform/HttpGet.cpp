@@ -3,19 +3,32 @@
 #include "platform/Folders.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QLibrary>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+
+#include <dlfcn.h>
 
 namespace platform {
 
 namespace {
-QPointer<QNetworkAccessManager>& currentNetwork()
+using StartTransfer = HttpTransfer* (*)(const QUrl& url, int maximumRedirects, int transferTimeout);
+constexpr char kStartTransfer[] = "quillbookStartHttpTransfer";
+
+// The network module's entry: linked into the program already (the tests),
+// or loaded from the bundle's lib folder when first asked for.
+StartTransfer startTransfer()
 {
-    static QPointer<QNetworkAccessManager> network;
-    return network;
+    static StartTransfer start = nullptr;
+    if (!start)
+        start = reinterpret_cast<StartTransfer>(::dlsym(RTLD_DEFAULT, kStartTransfer));
+    if (!start) {
+        QLibrary module(Folders::contentsFolder() + QStringLiteral("/lib/libquillbook_network.so"));
+        start = reinterpret_cast<StartTransfer>(module.resolve(kStartTransfer));
+    }
+    return start;
 }
 
 bool isWebAddress(const QUrl& url)
@@ -25,18 +38,10 @@ bool isWebAddress(const QUrl& url)
 }
 } // namespace
 
-QNetworkAccessManager& networkAccess()
+HttpTransferPointer startHttpTransfer(const QUrl& url, int maximumRedirects, int transferTimeout)
 {
-    if (!currentNetwork())
-        currentNetwork() = new QNetworkAccessManager(QCoreApplication::instance());
-    return *currentNetwork();
-}
-
-void setNetworkAccess(QNetworkAccessManager* replacement)
-{
-    delete currentNetwork().data();
-    replacement->setParent(QCoreApplication::instance());
-    currentNetwork() = replacement;
+    const StartTransfer start = startTransfer();
+    return HttpTransferPointer(start ? start(url, maximumRedirects, transferTimeout) : nullptr);
 }
 
 HttpGet::HttpGet(QObject* parent)
@@ -56,7 +61,7 @@ void HttpGet::get(const QString& address, const QString& fileName)
     if (!isWebAddress(url)) {
         reportSoon([this] {
             if (auto callback = onError)
-                callback(QNetworkReply::ProtocolUnknownError);
+                callback(HttpTransfer::kProtocolUnknownError);
         });
         return;
     }
@@ -70,15 +75,18 @@ void HttpGet::get(const QString& address, const QString& fileName)
         return;
     }
 
-    QNetworkRequest request(url);
-    // Redirects are followed, but never from https to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(maximumRedirects);
-    request.setTransferTimeout(transferTimeout);
-    reply_ = networkAccess().get(request);
-    connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpGet::checkAnnouncedSize);
-    connect(reply_, &QIODevice::readyRead, this, &HttpGet::takeData);
-    connect(reply_, &QNetworkReply::finished, this, &HttpGet::finished);
+    transfer_ = startHttpTransfer(url, maximumRedirects, transferTimeout);
+    if (!transfer_) {
+        removeDownload();
+        reportSoon([this] {
+            if (auto callback = onError)
+                callback(HttpTransfer::kUnknownNetworkError);
+        });
+        return;
+    }
+    transfer_->onHeaders = [this](qint64 announced) { checkAnnouncedSize(announced); };
+    transfer_->onData = [this](const QByteArray& piece) { takeData(piece); };
+    transfer_->onFinished = [this](const HttpTransfer::Outcome& outcome) { finished(outcome); };
 }
 
 bool HttpGet::makeDownloadFile(const QString& fileName)
@@ -99,12 +107,7 @@ bool HttpGet::makeDownloadFile(const QString& fileName)
 void HttpGet::abandon()
 {
     ++generation_;
-    if (QNetworkReply* reply = reply_) {
-        reply_ = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
+    transfer_.reset();
     removeDownload();
 }
 
@@ -128,57 +131,40 @@ void HttpGet::reportSoon(std::function<void()> report)
     });
 }
 
-void HttpGet::checkAnnouncedSize()
+void HttpGet::checkAnnouncedSize(qint64 announced)
 {
-    if (!reply_)
-        return;
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > sizeLimit) {
+    if (transfer_ && announced > sizeLimit) {
         tooLarge_ = true;
-        reply_->abort();
+        transfer_->abort();
     }
 }
 
-void HttpGet::takeData()
+void HttpGet::takeData(const QByteArray& piece)
 {
-    if (!reply_ || tooLarge_)
+    if (!transfer_ || tooLarge_)
         return;
-    const QByteArray chunk = reply_->readAll();
-    received_ += chunk.size();
+    received_ += piece.size();
     if (received_ > sizeLimit) {
         tooLarge_ = true;
-        reply_->abort();
+        transfer_->abort();
         return;
     }
-    if (file_.write(chunk) != chunk.size()) {
+    if (file_.write(piece) != piece.size()) {
         // A body that cannot be kept whole is no body at all.
         tooLarge_ = true;
-        reply_->abort();
+        transfer_->abort();
     }
 }
 
-bool HttpGet::answeredByServer() const
+void HttpGet::finished(const HttpTransfer::Outcome& outcome)
 {
-    // Errors 201-299 and 401-499 are HTTP statuses of a reply that came in whole.
-    const int code = reply_->error();
-    const bool statusError = (code > 200 && code < 300) || (code > 400 && code < 500);
-    return code == QNetworkReply::NoError || statusError;
-}
-
-void HttpGet::finished()
-{
-    if (!reply_)
+    if (!transfer_)
         return;
-    takeData();
-    QNetworkReply* reply = reply_;
-    const bool completed = tooLarge_ || answeredByServer();
-    const int code = reply->error();
-    const QString url = reply->url().toString();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const Headers headers = reply->rawHeaderPairs();
-    reply_ = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->deleteLater();
+    // Errors 201-299 and 401-499 are HTTP statuses of a reply that came in whole.
+    const int code = outcome.code;
+    const bool answeredByServer = code == 0 || (code > 200 && code < 300) || (code > 400 && code < 500);
+    const bool completed = tooLarge_ || answeredByServer;
+    transfer_.reset();
     file_.close();
 
     if (!completed) {
@@ -195,7 +181,7 @@ void HttpGet::finished()
     // The handler may run a modal window, and this object may go meanwhile.
     QPointer<HttpGet> self(this);
     if (auto callback = onDownloadComplete)
-        callback(url, status, headers, file);
+        callback(outcome.url, outcome.status, outcome.headers, file);
     if (self)
         removeDownload();
 }

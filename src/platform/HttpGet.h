@@ -1,19 +1,17 @@
 #pragma once
 
+#include "platform/HttpTransfer.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QString>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
 class QTemporaryDir;
 
 namespace platform {
@@ -35,7 +33,7 @@ namespace platform {
 class HttpGet : public QObject {
     Q_OBJECT
 public:
-    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    using Headers = HttpTransfer::Headers;
 
     explicit HttpGet(QObject* parent = nullptr);
     ~HttpGet() override;
@@ -43,7 +41,7 @@ public:
     // Starts the GET and returns at once; a GET of this object still running
     // is abandoned without an event.
     void get(const QString& address, const QString& fileName);
-    bool isRunning() const { return reply_ != nullptr; }
+    bool isRunning() const { return transfer_ != nullptr; }
 
     // The URL the body came from (after redirects), the HTTP status (0 when the reply had none), the
     // response headers and the file; an empty file name when the body was
@@ -62,23 +60,16 @@ private:
     void abandon();
     void removeDownload();
     void reportSoon(std::function<void()> report);
-    void takeData();
-    void checkAnnouncedSize();
-    void finished();
-    bool answeredByServer() const;
+    void takeData(const QByteArray& piece);
+    void checkAnnouncedSize(qint64 announced);
+    void finished(const HttpTransfer::Outcome& outcome);
 
-    QPointer<QNetworkReply> reply_;
+    HttpTransferPointer transfer_;
     std::unique_ptr<QTemporaryDir> folder_;
     QFile file_;
     qint64 received_ = 0;
     quint64 generation_ = 0;
     bool tooLarge_ = false;
 };
-
-// The network every GET goes through, made on first use; tests install one
-// that never leaves this machine. The network is owned by the application
-// object and goes with it.
-QNetworkAccessManager& networkAccess();
-void setNetworkAccess(QNetworkAccessManager* replacement);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "support/LocalNetwork.h"
 
 #include "core/Version.h"
-#include "platform/HttpGet.h"
+#include "platform/NetworkAccess.h"
 
 #include <QHostAddress>
 #include <QNetworkRequest>
