@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/ListBox.h"
+#include "platform/ListBoxRows.h"
 #include "platform/MonthCalendar.h"
 #include "platform/Picture.h"
 #include "platform/SingleWindow.h"
@@ -171,6 +172,9 @@ public:
     static void readDataAhead();
     // The columns whose numbers the list keeps: what the averages and the keys need.
     static std::vector<int> numberedColumns();
+    // Makes the Averages and the sort keys of rows made ready away from the
+    // list, as doRowAverages and doSortColumns make them in the list.
+    static void deriveCells(platform::ListBoxRows& rows);
 
     // The menus: bindings, enabling and the items by name (mainwindow/Window1_Menus.cpp).
     void AddMenuHandlers();

@@ -3,12 +3,14 @@
 #include "mainwindow/Window1.h"
 
 #include "averages/IndicatorLights.h"
+#include "core/Averages.h"
 #include "core/DayTableColumns.h"
 #include "core/Globals.h"
 #include "core/IndicatorBands.h"
 #include "core/SortKeys.h"
 #include "mainwindow/DateWindow.h"
 #include "platform/Dates.h"
+#include "platform/ListBoxRows.h"
 
 #include <QPainter>
 
@@ -28,6 +30,20 @@ constexpr std::array<platform::ListBox::ColumnPair, kWeight> readingKeyColumns()
     return pairs;
 }
 constexpr auto kReadingKeyColumns = readingKeyColumns();
+
+// A date's key; none for a text that does not read as a date.
+std::optional<QStringView> dateKeyText(QStringView date, SortKeys::KeyText& key, const platform::DateParser& parser)
+{
+    if (!SortKeys::dateKeyOf(date, key, parser))
+        return std::nullopt;
+    return QStringView(key.constData(), key.size());
+}
+
+std::optional<QStringView> readingKeyText(QStringView reading, SortKeys::KeyText& key)
+{
+    SortKeys::readingKey(reading, key);
+    return QStringView(key.constData(), key.size());
+}
 } // namespace
 
 void Window1::bindDayTable()
@@ -82,19 +98,27 @@ void Window1::doSortColumns()
     platform::ListBox& list = *listBox1_;
     const std::vector<int> rows = list.takeChangedRows(sortKeysWatch_);
     SortKeys::KeyText key;
-    const auto view = [&key] { return QStringView(key.constData(), key.size()); };
     const platform::DateParser parser;
-    list.deriveCells(rows, kDateKeyColumns, [&](QStringView date) -> std::optional<QStringView> {
-        if (!SortKeys::dateKeyOf(date, key, parser))
-            return std::nullopt;
-        return view();
-    });
-    list.deriveCells(rows, kReadingKeyColumns, [&](QStringView reading) -> std::optional<QStringView> {
-        SortKeys::readingKey(reading, key);
-        return view();
-    });
+    list.deriveCells(rows, kDateKeyColumns, [&](QStringView date) { return dateKeyText(date, key, parser); });
+    list.deriveCells(rows, kReadingKeyColumns, [&](QStringView reading) { return readingKeyText(reading, key); });
     // The date keys just written are this pass's own work, not a change to redo.
     list.takeChangedRows(sortKeysWatch_);
+}
+
+void Window1::deriveCells(platform::ListBoxRows& rows)
+{
+    std::array<double, kReadingCount> readings;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        for (int column = kFirstReading; column <= kLastReading; ++column)
+            readings[size_t(column - kFirstReading)] = rows.number(row, column);
+        const std::optional<double> average = Averages::rowAverage(readings);
+        rows.setCell(row, kAverage, average ? Averages::rowAverageText(*average) : QString());
+    }
+    SortKeys::KeyText key;
+    const platform::DateParser parser;
+    rows.deriveCells(kDate, kDateKey, [&](QStringView date) { return dateKeyText(date, key, parser); });
+    for (const platform::ListBox::ColumnPair& pair : kReadingKeyColumns)
+        rows.deriveCells(pair.from, pair.to, [&](QStringView reading) { return readingKeyText(reading, key); });
 }
 
 void Window1::doColWidth()

@@ -1,5 +1,7 @@
 #include "platform/ListBoxRows.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace platform {
@@ -18,6 +20,45 @@ void ListBoxRows::append(std::span<const QStringView> cells)
             cells_.push_back(texts_.acquire(given[column]));
         cells_.insert(cells_.end(), size_t(columns_ - kept), 0);
     }
+}
+
+void ListBoxRows::setCell(int row, int column, QStringView text)
+{
+    InternedTexts::Id& cell = cells_[slot(row, column)];
+    const InternedTexts::Id made = texts_.acquire(text);
+    texts_.release(cell);
+    cell = made;
+}
+
+void ListBoxRows::deriveCells(int from, int to, const CellTextMaker& make)
+{
+    // Equal sources (short texts share an id) give one text, made once; a
+    // text equal to the one in place keeps the cell as it is.
+    QHash<InternedTexts::Id, std::optional<InternedTexts::Id>> made;
+    for (int row = 0; row < rowCount(); ++row) {
+        const InternedTexts::Id source = cells_[slot(row, from)];
+        InternedTexts::Id& cell = cells_[slot(row, to)];
+        auto found = made.find(source);
+        if (found == made.end()) {
+            const std::optional<QStringView> text = make(texts_.view(source));
+            std::optional<InternedTexts::Id> id;
+            if (text && InternedTexts::sameText(texts_.view(cell), *text)) {
+                texts_.retain(cell);
+                id = cell;
+            } else if (text) {
+                id = texts_.acquire(*text);
+            }
+            found = made.insert(source, id);
+        }
+        if (!*found || **found == cell)
+            continue;
+        texts_.retain(**found);
+        texts_.release(cell);
+        cell = **found;
+    }
+    for (const std::optional<InternedTexts::Id>& id : std::as_const(made))
+        if (id)
+            texts_.release(*id);
 }
 
 void ListBoxRows::keepNumbers(const std::vector<int>& columns)

@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,14 +28,25 @@ public:
     // Appends cells.size() / perRow rows, row after row.
     void append(std::span<const QStringView> cells);
     // Reads the numbers of these columns, as ListBox::keepColumnNumbers
-    // names them; call after the last append.
+    // names them; call after the last change to a cell.
     void keepNumbers(const std::vector<int>& columns);
+
+    // A cell, as the list's cell and cellNumber give it.
+    QStringView text(int row, int column) const { return texts_.view(cells_[slot(row, column)]); }
+    double number(int row, int column) const { return texts_.number(cells_[slot(row, column)]); }
+    void setCell(int row, int column, QStringView text);
+    // Each row's to cell made from its from cell, as ListBox::deriveCells
+    // makes it: left as it is where make gives nothing.
+    using CellTextMaker = std::function<std::optional<QStringView>(QStringView source)>;
+    void deriveCells(int from, int to, const CellTextMaker& make);
 
     int columnCount() const { return columns_; }
     int rowCount() const { return columns_ > 0 ? int(cells_.size() / size_t(columns_)) : 0; }
 
 private:
     friend class ListBoxModel;
+
+    size_t slot(int row, int column) const { return size_t(row) * size_t(columns_) + size_t(column); }
 
     int perRow_;
     int columns_;

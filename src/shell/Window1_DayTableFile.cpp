@@ -33,11 +33,13 @@ void Window1::saveChangedData()
 
 void Window1::readDataAhead()
 {
-    // The rows as getData adds them, laid out and numbered as the list keeps them.
+    // The rows as getData adds them, with their Averages and sort keys made,
+    // laid out and numbered as the list keeps them.
     platform::DataFiles::readAhead(DayTableFile::fileName(), [](QStringView text) -> platform::DataFiles::Prepared {
         auto rows = std::make_shared<platform::ListBoxRows>(DayTableFile::kFields, DayTableColumns::kCount);
         rows->reserve(DayTableFile::rowsAtMost(text));
         DayTableFile::readRows(text, [&rows](DayTableFile::RowCells cells) { rows->append(cells); });
+        deriveCells(*rows);
         rows->keepNumbers(numberedColumns());
         return rows;
     });
@@ -48,6 +50,8 @@ void Window1::getData()
     const int rowsBefore = listBox1_->rowCount();
     // Loaded into an empty table nothing was typed in, the table holds what the file holds.
     const bool asSaved = rowsBefore == 0 && listBox1_->changeCount() == savedChangeCount_;
+    // Rows made ready on the reading thread come with their Averages and keys.
+    bool derived = false;
     const auto reading = platform::DataFiles::load(
         DayTableFile::fileName(),
         [this](QString text) {
@@ -56,8 +60,9 @@ void Window1::getData()
                 listBox1_->addRows(cells, DayTableFile::kFields);
             });
         },
-        [this](platform::DataFiles::Prepared rows) {
+        [this, &derived](platform::DataFiles::Prepared rows) {
             listBox1_->addRows(std::move(*static_cast<platform::ListBoxRows*>(rows.get())));
+            derived = true;
         });
     if (reading == platform::FileReading::Unreadable) {
         // A load that failed part-way shows none of the file rather than a part of it.
@@ -66,6 +71,11 @@ void Window1::getData()
         listBox1_->removeRows(std::move(added));
     }
     if (reading == platform::FileReading::Read) {
+        // Into an empty list they are all there is: nothing is left to redo.
+        if (derived && rowsBefore == 0) {
+            listBox1_->takeChangedRows(averagesWatch_);
+            listBox1_->takeChangedRows(sortKeysWatch_);
+        }
         doAverages();
         doSortColumns();
     }

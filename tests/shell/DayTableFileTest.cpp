@@ -7,9 +7,11 @@
 #include "shell/App.h"
 
 #include "support/DayTableFixture.h"
+#include "support/WidgetTests.h"
 #include "support/Printers.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,39 @@ TEST(DayTableFile, SaveWritesTheRowsInTheirOrderAndLoadReadsThemBack)
     // The cell comes back whole, its carriage return included.
     EXPECT_EQ(again.ListBox1().cell(1, 2), QStringLiteral("a@#@b\rc"));
     EXPECT_EQ(again.ListBox1().cell(1, 3), QString());
+}
+
+// The rows made ready on the reading thread at start, with their Averages
+// and keys, are the table a load in the window makes: every cell, the kept
+// numbers, the averages row, and a table that needs no save.
+TEST(DayTableFile, RowsMadeReadyAtStartAreTheTableALoadMakes)
+{
+    testsupport::writeDayTableFile({
+        "12/1/26@#@5@#@@#@@#@@#@@#@@#@7@#@9.9@#@70.5@#@stale",
+        "11/30/26@#@120@#@130@#@@#@@#@@#@@#@@#@@#@@#@",
+        "someday@#@x@#@-2@#@@#@@#@@#@@#@@#@4.0@#@@#@KEEP",
+        "2/29/24@#@5.5@#@5.5@#@5.5@#@5.5@#@5.5@#@5.5@#@5.5@#@@#@81",
+        "@#@@#@@#@@#@@#@@#@@#@@#@@#@@#@",
+    });
+    const auto table = [](Window1& window) {
+        const platform::ListBox& list = window.ListBox1();
+        QStringList cells;
+        for (int row = 0; row < list.rowCount(); ++row)
+            for (int column = 0; column < list.columnCount(); ++column)
+                cells << list.cell(row, column) + u'|' + QString::number(list.cellNumber(row, column));
+        for (QLabel* label : {&window.StaticText1(), &window.StaticText6(), &window.StaticText16(),
+                              &window.StaticText22(), &window.StaticText23()})
+            cells << label->text();
+        return cells;
+    };
+    const QStringList loaded = table(testsupport::openMainWindow());
+    EXPECT_FALSE(deactivationWrites());
+    testsupport::closeWindow(Window1::instance());
+
+    Window1::readDataAhead();
+    const QStringList madeReady = table(testsupport::openMainWindow());
+    EXPECT_EQ(madeReady, loaded);
+    EXPECT_FALSE(deactivationWrites());
 }
 
 TEST(DayTableFile, EmptyTableWritesAnEmptyFileAndAMissingFileLoadsNothing)
