@@ -12,14 +12,15 @@
 
 int main(int argc, char** argv)
 {
+    // The day table's rows, which the main window's open handler loads, made
+    // ready while the application object is made.
+    Window1::readDataAhead();
     platform::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbook"));
     QApplication::setQuitOnLastWindowClosed(false);
     // What the main window's first layout waits for: the font list, and, for
     // a start that stays, the pictures it shows first.
     application.loadInBackground(platform::loadFontList);
-    // The day table's text, which the main window's open handler loads.
-    Window1::readDataAhead();
 
     // A second start only brings the running program to the front. One that
     // finds no answer goes on: the data folder's lock decides (App::Event_Open).
