@@ -125,8 +125,10 @@ bool written(const QImage& image, const QString& path)
     QImageWriter writer(path);
     if (path.endsWith(u".jpg"))
         writer.setQuality(95);
+    // TIFF pictures stay uncompressed, so the program reads them itself,
+    // without the TIFF library (platform/Picture.cpp).
     else if (path.endsWith(u".tif") || path.endsWith(u".tiff"))
-        writer.setCompression(1); // LZW
+        writer.setCompression(0);
     if (!writer.write(image)) {
         std::fprintf(stderr, "could not write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
         return false;

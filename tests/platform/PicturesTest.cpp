@@ -1,7 +1,10 @@
 #include "platform/Folders.h"
 #include "platform/Picture.h"
 
+#include <QDir>
 #include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -258,4 +261,37 @@ TEST(Pictures, ButtonsAndBandsCoverTheirWholeArea)
             }
         }
     }
+}
+
+// A TIFF the program's own reader does not take (compressed, or with an
+// alpha channel) is read by the image plugin: the pixels are the plugin's.
+TEST(Pictures, AnyOtherTiffIsReadAsTheImagePluginReadsIt)
+{
+    const QString bundle = platform::Folders::contentsFolder();
+    QTemporaryDir contents;
+    ASSERT_TRUE(QDir(contents.path()).mkpath(u"Resources"_qs));
+    platform::Folders::setContentsFolder(contents.path());
+    QImage opaque(7, 5, QImage::Format_RGB32);
+    QImage translucent(6, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            opaque.setPixel(x, y, qRgb(30 * x, 40 * y, 200));
+            translucent.setPixel(x % 6, y % 4, qRgba(20 * x, 50 * y, 90, 60 * y));
+        }
+    const struct {
+        const char* name;
+        const QImage& image;
+        int compression;
+    } cases[] = {{"lzw-plain.tiff", opaque, 1}, {"alpha-plain.tif", translucent, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = contents.path() + u"/Resources/"_qs + QString::fromLatin1(c.name);
+        QImageWriter writer(path, "tiff");
+        writer.setCompression(c.compression);
+        ASSERT_TRUE(writer.write(c.image));
+        const platform::PictureRef picture = platform::Pictures::fromResources(QString::fromLatin1(c.name));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->image(), QImage(path).convertToFormat(QImage::Format_ARGB32));
+    }
+    platform::Folders::setContentsFolder(bundle);
 }
