@@ -30,6 +30,7 @@ namespace {
 // A running program answers every message at once, before it acts on it.
 const QByteArray kAnswer = "ok\n";
 const int kAnswerWait = 3000;
+const qsizetype kLongestMessage = 4096;
 // A lock file without a readable owner is being written, or was left half
 // written by a program that crashed; after this long it is the latter.
 const qint64 kUnreadableLockAge = 10000;
@@ -232,6 +233,11 @@ void SingleInstance::readKnock(const std::shared_ptr<Knock>& knock)
         const ssize_t got = ::read(knock->socket.fd, buffer, sizeof buffer);
         if (got > 0) {
             knock->received.append(buffer, got);
+            // A message is a word: a line that never ends is no start of ours.
+            if (knock->received.size() > kLongestMessage && !knock->received.contains('\n')) {
+                ended = true;
+                break;
+            }
             continue;
         }
         ended = got == 0 || (errno != EAGAIN && errno != EINTR);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,4 +82,26 @@ TEST(SingleInstance, AHandOverReachesTheProgramThatListens)
     }
     EXPECT_FALSE(QFileInfo::exists(name));
     EXPECT_EQ(SingleInstance(name).handOver("rapp"), SingleInstance::Handover::NoneRunning);
+}
+
+// A connection that sends a line without end is let go; the program goes on
+// answering the next start.
+TEST(SingleInstance, ALineWithoutEndIsLetGo)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("socket"));
+    SingleInstance running(name);
+    QByteArrayList received;
+    running.onMessage = [&received](const QByteArray& message) { received << message; };
+    ASSERT_TRUE(running.listen());
+    QLocalSocket endless;
+    endless.connectToServer(name);
+    ASSERT_TRUE(endless.waitForConnected(1000));
+    endless.write(QByteArray(64 * 1024, 'x'));
+    ASSERT_TRUE(QTest::qWaitFor([&endless] { return endless.state() == QLocalSocket::UnconnectedState; }, 5000));
+    auto later = std::async(std::launch::async, [&name] { return SingleInstance(name).handOver("rapp"); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&later] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000));
+    EXPECT_EQ(later.get(), SingleInstance::Handover::HandedOver);
+    EXPECT_EQ(received, QByteArrayList{"rapp"});
 }
