@@ -5,6 +5,8 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace platform {
 
@@ -63,28 +65,32 @@ QLocale dateLocale()
     return locale;
 }
 
-const DateVocabulary& vocabulary()
+// The words of the default locale, made again when the locale changes. Any
+// thread may ask: each parser keeps the words it was made with.
+std::shared_ptr<const DateVocabulary> vocabulary()
 {
-    static DateVocabulary cached;
+    static std::mutex guard;
+    static std::shared_ptr<const DateVocabulary> cached;
     static QLocale cachedLocale(QLocale::C);
-    static bool filled = false;
     const QLocale locale = dateLocale();
-    if (!filled || !(cachedLocale == locale)) {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!cached || !(cachedLocale == locale)) {
         const QLocale english(QLocale::English, QLocale::UnitedStates);
-        filled = true;
-        cachedLocale = locale;
-        cached.localeName = locale.name();
-        cached.order = shortFormOrder(locale.dateFormat(QLocale::ShortFormat));
+        auto words = std::make_shared<DateVocabulary>();
+        words->localeName = locale.name();
+        words->order = shortFormOrder(locale.dateFormat(QLocale::ShortFormat));
         for (int month = 1; month <= 12; ++month) {
-            cached.longMonths[month - 1] = foldedName(locale.monthName(month, QLocale::LongFormat));
-            cached.shortMonths[month - 1] = foldedName(locale.monthName(month, QLocale::ShortFormat));
-            cached.englishLongMonths[month - 1] = foldedName(english.monthName(month, QLocale::LongFormat));
-            cached.englishShortMonths[month - 1] = foldedName(english.monthName(month, QLocale::ShortFormat));
+            words->longMonths[month - 1] = foldedName(locale.monthName(month, QLocale::LongFormat));
+            words->shortMonths[month - 1] = foldedName(locale.monthName(month, QLocale::ShortFormat));
+            words->englishLongMonths[month - 1] = foldedName(english.monthName(month, QLocale::LongFormat));
+            words->englishShortMonths[month - 1] = foldedName(english.monthName(month, QLocale::ShortFormat));
         }
         for (int day = 1; day <= 7; ++day) {
-            cached.weekdays[day - 1] = foldedName(locale.dayName(day, QLocale::LongFormat));
-            cached.weekdays[day + 6] = foldedName(locale.dayName(day, QLocale::ShortFormat));
+            words->weekdays[day - 1] = foldedName(locale.dayName(day, QLocale::LongFormat));
+            words->weekdays[day + 6] = foldedName(locale.dayName(day, QLocale::ShortFormat));
         }
+        cached = std::move(words);
+        cachedLocale = locale;
     }
     return cached;
 }
@@ -105,12 +111,15 @@ int monthOfName(const DateVocabulary& words, const QString& word)
     return 0;
 }
 
-// Today's year, looked up again once an hour rather than at every parse.
+// Today's year, looked up again once an hour rather than at every parse;
+// any thread may ask.
 int currentYear()
 {
+    static std::mutex guard;
     static qint64 checkedAt = 0;
     static int year = 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const std::lock_guard<std::mutex> lock(guard);
     if (year == 0 || now - checkedAt > 3600 * 1000 || now < checkedAt) {
         year = QDate::currentDate().year();
         checkedAt = now;
@@ -190,7 +199,7 @@ int expandTwoDigitYear(int twoDigitYear, int currentYear)
 }
 
 DateParser::DateParser()
-    : words_(&vocabulary()), currentYear_(currentYear())
+    : words_(vocabulary()), currentYear_(currentYear())
 {
 }
 

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QTime>
 
+#include <memory>
 #include <optional>
 
 // The system's date and time texts, total seconds, and the one date parser.
@@ -40,7 +41,7 @@ public:
     std::optional<QDate> operator()(QStringView text) const;
 
 private:
-    const DateVocabulary* words_;
+    std::shared_ptr<const DateVocabulary> words_;
     int currentYear_;
 };
 
