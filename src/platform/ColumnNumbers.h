@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -45,6 +46,20 @@ public:
     void reserveRows(int rows);
     // Appends rows whose numbers are all 0; set them afterwards.
     void appendRows(int count);
+    // Appends count rows with their numbers: numberOf(row, column), the row
+    // counted from the first appended.
+    template <typename NumberOf>
+    void appendRows(int count, const NumberOf& numberOf)
+    {
+        const int first = rows_;
+        appendRows(count);
+        std::vector<double> values(static_cast<std::size_t>(std::max(count, 0)));
+        for (const int column : keptColumns_) {
+            for (int row = 0; row < count; ++row)
+                values[std::size_t(row)] = numberOf(row, column);
+            fill(column, first, values);
+        }
+    }
     void set(int row, int column, double value);
     // Sets the column's numbers of rows firstRow, firstRow + 1, ... at once.
     void fill(int column, int firstRow, std::span<const double> values);

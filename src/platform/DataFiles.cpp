@@ -154,25 +154,24 @@ QStringView copiedName(QStringView fileName)
     return fileName.first(base);
 }
 
-// The folder's files of that form; only those are looked at more closely,
-// so a folder of many files costs one reading of its names.
-QList<QFileInfo> leftoverEntries(const QString& folder)
+// The folder's files of that form, by the name each would be a copy of.
+// Only those are looked at more closely, so a folder of many files costs
+// one reading of its names.
+QHash<QString, QList<QFileInfo>> leftoversByName(const QString& folder)
 {
-    QList<QFileInfo> found;
+    QHash<QString, QList<QFileInfo>> found;
     QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        if (!copiedName(entries.fileName()).isEmpty()) {
+        const QStringView copied = copiedName(entries.fileName());
+        if (!copied.isEmpty()) {
             const QFileInfo entry = entries.fileInfo();
             if (!entry.isSymLink())
-                found << entry;
+                found[copied.toString()] << entry;
         }
     }
     return found;
 }
-} // namespace
-
-namespace {
 
 // What tells one state of a file from another: a save renames a new file
 // over it, an edit in place changes its size or its times.
@@ -358,37 +357,24 @@ void setReporter(std::function<void(const QString& message)> reporter)
     state().reporter = std::move(reporter);
 }
 
-void finishInterruptedSave(const QString& path)
-{
-    finishInterruptedSaves({path});
-}
-
 void finishInterruptedSaves(const QStringList& paths)
 {
     // Each folder is read once, however many of its files are asked for.
-    QHash<QString, QList<QFileInfo>> leftoversIn;
+    QHash<QString, QHash<QString, QList<QFileInfo>>> leftoversIn;
     for (const QString& path : paths) {
         const QString folder = QFileInfo(path).absolutePath();
-        auto entries = leftoversIn.find(folder);
-        if (entries == leftoversIn.end())
-            entries = leftoversIn.insert(folder, leftoverEntries(folder));
-        QList<QFileInfo> leftovers;
-        const QString name = nameOf(path);
-        for (const QFileInfo& entry : *entries) {
-            if (copiedName(entry.fileName()) == name)
-                leftovers << entry;
-        }
-        finishLeftovers(path, leftovers);
+        auto byName = leftoversIn.find(folder);
+        if (byName == leftoversIn.end())
+            byName = leftoversIn.insert(folder, leftoversByName(folder));
+        finishLeftovers(path, byName->value(nameOf(path)));
     }
 }
 
 void finishInterruptedSavesIn(const QString& folder)
 {
-    QHash<QString, QList<QFileInfo>> byFile;
-    for (const QFileInfo& entry : leftoverEntries(folder))
-        byFile[folder + u'/' + copiedName(entry.fileName()).toString()] << entry;
-    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
-        finishLeftovers(it.key(), it.value());
+    const QHash<QString, QList<QFileInfo>> byName = leftoversByName(folder);
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        finishLeftovers(folder + u'/' + it.key(), it.value());
 }
 
 void forget()

@@ -74,9 +74,7 @@ void setReporter(std::function<void(const QString& message)> reporter);
 // and before the rename is finished: where the system writes such copies
 // only once their data is on disk, the newest copy newer than the file
 // replaces it; other files of that form are never touched. Call before the
-// file is read.
-void finishInterruptedSave(const QString& path);
-// The same for each of these files.
+// files are read.
 void finishInterruptedSaves(const QStringList& paths);
 // The same for every file of a folder.
 void finishInterruptedSavesIn(const QString& folder);

@@ -399,15 +399,10 @@ void ListBoxModel::finishAppend(int first, int count, bool numbered)
         styles_.resize(cells_.size(), 0);
     if (!pictures_.empty())
         pictures_.resize(size_t(rows_));
-    if (!numbered) {
-        numbers_.appendRows(count);
-        std::vector<double> values(static_cast<size_t>(count));
-        for (const int column : numbers_.keptColumns()) {
-            for (int row = 0; row < count; ++row)
-                values[size_t(row)] = texts_.number(cells_[slot(first + row, column)]);
-            numbers_.fill(column, first, values);
-        }
-    }
+    if (!numbered)
+        numbers_.appendRows(count, [this, first](int row, int column) {
+            return texts_.number(cells_[slot(first + row, column)]);
+        });
     for (size_t bit = 0; bit < watches_.size(); ++bit)
         for (int row = first; row < rows_; ++row)
             mark(row, int(bit));

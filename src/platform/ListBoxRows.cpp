@@ -63,16 +63,9 @@ void ListBoxRows::deriveCells(int from, int to, const CellTextMaker& make)
 
 void ListBoxRows::keepNumbers(const std::vector<int>& columns)
 {
-    const int rows = rowCount();
     numbers_ = ColumnNumbers();
     numbers_.keep(columns_, columns);
-    numbers_.appendRows(rows);
-    std::vector<double> values(static_cast<size_t>(rows));
-    for (const int column : numbers_.keptColumns()) {
-        for (int row = 0; row < rows; ++row)
-            values[size_t(row)] = texts_.number(cells_[size_t(row) * size_t(columns_) + size_t(column)]);
-        numbers_.fill(column, 0, values);
-    }
+    numbers_.appendRows(rowCount(), [this](int row, int column) { return number(row, column); });
 }
 
 } // namespace platform

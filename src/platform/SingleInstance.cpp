@@ -83,11 +83,9 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (lockDescriptor_ >= 0)
-        ::close(lockDescriptor_);
     // The socket goes with the program that listened at it.
     if (listening_.fd >= 0)
-        ::unlink(QFile::encodeName(socketFile_).constData());
+        ::unlink(QFile::encodeName(socketPath()).constData());
 }
 
 QString SingleInstance::nameForCurrentUser(const QString& application)
@@ -136,20 +134,19 @@ SingleInstance::Lock SingleInstance::lock(const QString& lockFile)
 {
     // The system's lock on the open file ends with the program however it
     // ends, so none is left behind, and taking it waits for no disk.
-    const int descriptor = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0)
+    Descriptor file(::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (file.fd < 0)
         return Lock::Impossible;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    if (::flock(file.fd, LOCK_EX | LOCK_NB) == 0) {
         // Who holds it, for a person who looks: the lines a lock file names its program with.
         const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n'
             + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
-        if (::ftruncate(descriptor, 0) == 0)
-            [[maybe_unused]] const auto written = ::write(descriptor, owner.constData(), size_t(owner.size()));
-        lockDescriptor_ = descriptor;
+        if (::ftruncate(file.fd, 0) == 0)
+            [[maybe_unused]] const auto written = ::write(file.fd, owner.constData(), size_t(owner.size()));
+        lockedFile_ = std::move(file);
         return Lock::Taken;
     }
     const int error = errno;
-    ::close(descriptor);
     if (error == EWOULDBLOCK)
         return Lock::HeldElsewhere;
     // A file system without such locks: a lock file that names its program.
@@ -202,7 +199,6 @@ bool SingleInstance::listen()
     if (::listen(socket.fd, 16) != 0)
         return false;
     listening_ = std::move(socket);
-    socketFile_ = path;
     auto* knocks = new QSocketNotifier(listening_.fd, QSocketNotifier::Read, this);
     connect(knocks, &QSocketNotifier::activated, this, [this] { acceptKnocks(); });
     return true;
@@ -254,6 +250,8 @@ void SingleInstance::readKnock(const std::shared_ptr<Knock>& knock)
             onMessage(line);
     }
     if (ended) {
+        // The connection closes with the last hold on it; its notifier must not outlive it watching.
+        knock->readable->setEnabled(false);
         knock->readable->deleteLater();
         knocks_.erase(std::remove(knocks_.begin(), knocks_.end(), knock), knocks_.end());
     }

@@ -73,10 +73,9 @@ private:
 
     QString name_;
     Descriptor listening_;
-    QString socketFile_;
     std::vector<std::shared_ptr<Knock>> knocks_;
     // The open lock file the system's lock is on, or else the lock file.
-    int lockDescriptor_ = -1;
+    Descriptor lockedFile_;
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -216,7 +216,7 @@ TEST_F(DataFilesTest, AnInterruptedSaveIsFinishedAndNoCopyOfThePersonsIsTouched)
             writeBytes(path, row.file, 10);
         for (const auto& [name, ago] : row.leftovers)
             writeBytes(file(QString::fromLatin1(name)), name, ago);
-        DataFiles::finishInterruptedSave(path);
+        DataFiles::finishInterruptedSaves({path});
         EXPECT_EQ(bytesOf(path), row.after);
         for (const QString& name : row.left)
             EXPECT_EQ(bytesOf(file(name)), name.toLatin1());
@@ -241,7 +241,7 @@ TEST_F(DataFilesTest, AnInterruptedSaveIsFinishedAndNoCopyOfThePersonsIsTouched)
     const QStringList others{u"QBKData.backup1"_qs, u"QBKData.txt"_qs, u"BKYLogData.AbCdEf"_qs, u"QBKDataAbCdEf"_qs};
     for (const QString& name : others)
         writeBytes(file(name), "other");
-    DataFiles::finishInterruptedSave(path);
+    DataFiles::finishInterruptedSaves({path});
     for (const QString& name : others)
         EXPECT_EQ(bytesOf(file(name)), "other") << name.toStdString();
 
