@@ -8,6 +8,7 @@
 #include "platform/SingleWindow.h"
 #include "platform/Timer.h"
 
+#include <functional>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -168,8 +169,9 @@ public:
     void saveChangedData();
     void getData();
     // Starts reading the day table file and making its rows ready on a
-    // thread, for the first getData to take (at start, before any window).
-    static void readDataAhead();
+    // thread, for the first getData to take (at start, before any window);
+    // afterwards runs on that thread once they are ready.
+    static void readDataAhead(std::function<void()> afterwards = {});
     // The columns whose numbers the list keeps: what the averages and the keys need.
     static std::vector<int> numberedColumns();
     // Makes the Averages and the sort keys of rows made ready away from the

@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 
+#include <QDBusConnection>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -114,6 +115,11 @@ Application::~Application()
 void Application::loadInBackground(std::function<void()> work)
 {
     loading_.emplace_back(std::move(work));
+}
+
+void connectToSessionBus()
+{
+    QDBusConnection::sessionBus();
 }
 
 void Application::listenForEndOfSession()

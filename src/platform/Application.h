@@ -32,4 +32,9 @@ private:
     std::vector<std::thread> loading_;
 };
 
+// Connects to the desktop's session bus, which the first menu bar (does the
+// desktop show menus itself?) and the event loop's first turn
+// (accessibility) otherwise wait for; for loadInBackground.
+void connectToSessionBus();
+
 } // namespace platform

@@ -15,6 +15,7 @@
 #include <new>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform::DataFiles {
@@ -208,12 +209,40 @@ struct ReadAhead {
         Prepared prepared;
     };
     std::future<std::optional<Read>> read;
+    std::thread reading;
+
+    ~ReadAhead()
+    {
+        if (reading.joinable())
+            reading.join();
+    }
 };
 
 ReadAhead& readAheadState()
 {
     static ReadAhead state;
     return state;
+}
+
+std::optional<ReadAhead::Read> readAndPrepare(const QString& path,
+                                              const std::function<Prepared(QStringView text)>& prepare)
+{
+    // Read between two looks at the file that agree: the text is that state's.
+    const std::optional<FileIdentity> before = identityOf(path);
+    if (!before)
+        return std::nullopt;
+    FileContents contents = readTextFile(path);
+    if (contents.reading != FileReading::Read || identityOf(path) != before)
+        return std::nullopt;
+    Prepared prepared;
+    if (prepare) {
+        try {
+            prepared = prepare(contents.text);
+        } catch (...) {
+            // The load makes it from the text instead.
+        }
+    }
+    return ReadAhead::Read{*before, std::move(contents.text), std::move(prepared)};
 }
 
 // What was read ahead for the path, when the file is still as it was read.
@@ -231,29 +260,26 @@ std::optional<ReadAhead::Read> takeReadAhead(const QString& path)
 
 } // namespace
 
-void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare)
+void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare,
+               std::function<void()> afterwards)
 {
     ReadAhead& ahead = readAheadState();
-    if (ahead.read.valid())
-        ahead.read.wait();
+    if (ahead.reading.joinable())
+        ahead.reading.join();
     ahead.path = path;
-    ahead.read = std::async(std::launch::async, [path, prepare = std::move(prepare)]() -> std::optional<ReadAhead::Read> {
-        // Read between two looks at the file that agree: the text is that state's.
-        const std::optional<FileIdentity> before = identityOf(path);
-        if (!before)
-            return std::nullopt;
-        FileContents contents = readTextFile(path);
-        if (contents.reading != FileReading::Read || identityOf(path) != before)
-            return std::nullopt;
-        Prepared prepared;
-        if (prepare) {
-            try {
-                prepared = prepare(contents.text);
-            } catch (...) {
-                // The load makes it from the text instead.
-            }
+    std::promise<std::optional<ReadAhead::Read>> result;
+    ahead.read = result.get_future();
+    ahead.reading = std::thread([path, prepare = std::move(prepare), afterwards = std::move(afterwards),
+                                 result = std::move(result)]() mutable {
+        std::optional<ReadAhead::Read> read;
+        try {
+            read = readAndPrepare(path, prepare);
+        } catch (...) {
+            // The load reads the file itself.
         }
-        return ReadAhead::Read{*before, std::move(contents.text), std::move(prepared)};
+        result.set_value(std::move(read));
+        if (afterwards)
+            afterwards();
     });
 }
 

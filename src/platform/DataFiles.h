@@ -35,8 +35,10 @@ FileReading load(const QString& path, const std::function<void(QString text)>& t
 // it finds its text already read, unless the file changed or was replaced
 // in between: then that load reads it again. One file at a time. prepare,
 // when given, makes the text ready on that thread too; when it throws, the
-// load takes the text.
-void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare = {});
+// load takes the text. afterwards, when given, runs on the thread once the
+// reading is there for the load, whatever became of it.
+void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare = {},
+               std::function<void()> afterwards = {});
 
 // Saves the file whole; true when the text is safe on disk, in the file or,
 // for a file found unreadable, beside it. A file found unreadable gets no

@@ -31,7 +31,7 @@ void Window1::saveChangedData()
         saveData();
 }
 
-void Window1::readDataAhead()
+void Window1::readDataAhead(std::function<void()> afterwards)
 {
     // The rows as getData adds them, with their Averages and sort keys made,
     // laid out and numbered as the list keeps them.
@@ -42,7 +42,7 @@ void Window1::readDataAhead()
         deriveCells(*rows);
         rows->keepNumbers(numberedColumns());
         return rows;
-    });
+    }, std::move(afterwards));
 }
 
 void Window1::getData()

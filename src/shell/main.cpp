@@ -13,14 +13,17 @@
 int main(int argc, char** argv)
 {
     // The day table's rows, which the main window's open handler loads, made
-    // ready while the application object is made.
-    Window1::readDataAhead();
+    // ready while the application object is made; then, on the same thread,
+    // the font configuration that the window's first text waits for.
+    Window1::readDataAhead(platform::readFontConfiguration);
     platform::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbook"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // What the main window's first layout waits for: the font list, and, for
-    // a start that stays, the pictures it shows first.
+    // What the main window's first layout waits for: the font list, the
+    // session bus that its menu bar asks, and, for a start that stays, the
+    // pictures it shows first.
     application.loadInBackground(platform::loadFontList);
+    application.loadInBackground(platform::connectToSessionBus);
 
     // A second start only brings the running program to the front. One that
     // finds no answer goes on: the data folder's lock decides (App::Event_Open).

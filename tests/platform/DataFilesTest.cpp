@@ -11,6 +11,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace DataFiles = platform::DataFiles;
 using platform::FileReading;
@@ -151,6 +154,34 @@ TEST_F(DataFilesTest, AFileReadAheadLoadsWhatItHoldsWhenLoaded)
     QString loaded;
     EXPECT_EQ(DataFiles::load(later, [&](QString text) { loaded = text; }), FileReading::Read);
     EXPECT_EQ(loaded, u"5/5/16\n"_qs);
+}
+
+// What follows a reading ahead runs on its thread once the reading is there:
+// the load takes the reading without waiting for it, and it runs whatever
+// became of the reading.
+TEST_F(DataFilesTest, WhatFollowsAReadingAheadRunsAfterItWithoutHoldingUpTheLoad)
+{
+    const QString path = file(u"ahead"_qs);
+    writeBytes(path, "1/1/16@#@5.0\n");
+    auto release = std::make_shared<std::promise<void>>();
+    auto ran = std::make_shared<std::promise<std::thread::id>>();
+    DataFiles::readAhead(path, {}, [released = release->get_future().share(), ran] {
+        released.wait();
+        ran->set_value(std::this_thread::get_id());
+    });
+    QString loaded;
+    EXPECT_EQ(DataFiles::load(path, [&](QString text) { loaded = text; }), FileReading::Read);
+    EXPECT_EQ(loaded, u"1/1/16@#@5.0\n"_qs);
+    release->set_value();
+    auto ranOn = ran->get_future();
+    ASSERT_EQ(ranOn.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(ranOn.get(), std::this_thread::get_id());
+
+    for (const QString& unread : {file(u"missing"_qs), folder.path()}) {
+        auto done = std::make_shared<std::promise<void>>();
+        DataFiles::readAhead(unread, {}, [done] { done->set_value(); });
+        EXPECT_EQ(done->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready) << unread.toStdString();
+    }
 }
 
 // A failed save says which file and why, once until it saves again, keeps
