@@ -18,7 +18,10 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPalette>
 #include <QTextCharFormat>
+
+#include <optional>
 
 namespace {
 const int kContentWidth = 746;
@@ -28,6 +31,19 @@ const int kMaximumHeight = 32000;
 QFont listFont()
 {
     return platform::font(QStringLiteral("Lucida Grande"), 12);
+}
+
+// The control's text in the colour, on its own background or the one given.
+// A palette, not a style sheet: the window's many labels would each take a
+// style sheet's parsing and polishing before it first shows.
+void colour(QWidget& control, const QColor& text, const std::optional<QColor>& background = std::nullopt)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    if (background)
+        palette.setColor(QPalette::Base, *background);
+    control.setPalette(palette);
 }
 } // namespace
 
@@ -115,7 +131,7 @@ void Window1::_CreateControls0()
     journalFld_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     journalFld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     journalFld_->setTabChangesFocus(true);
-    journalFld_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
+    colour(*journalFld_, Qt::black, Qt::white);
     connect(journalFld_, &QPlainTextEdit::textChanged, this, [this] { JournalFld_TextChange(); });
 
     autoButton13_ = journalButton(QStringLiteral("AutoButton13"), {185, 342, 32, 36}, QStringLiteral("cal2.tiff"),
@@ -153,7 +169,7 @@ void Window1::_CreateControls0()
         QLabel* created = label(QStringLiteral("StaticText%1").arg(average.number), content_,
                                 {average.left, 285, average.width, 20}, QStringLiteral("00.0"));
         created->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        created->setStyleSheet(QStringLiteral("color: black"));
+        colour(*created, Qt::black);
         staticText_[size_t(average.number)] = created;
     }
 
@@ -168,7 +184,7 @@ void Window1::_CreateControls0()
                                 QString());
         created->setFont(platform::font(QStringLiteral("Lucida Grande"), 12, true));
         created->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        created->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent"));
+        colour(*created, Qt::white);
         staticText_[size_t(meal.number)] = created;
     }
     const int bandSeparators[] = {74, 218, 362, 506, 578, 650};
@@ -177,20 +193,20 @@ void Window1::_CreateControls0()
 
     staticText_[16] = label(QStringLiteral("StaticText16"), content_, {666, 285, 61, 20}, QStringLiteral("000"));
     staticText_[16]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    staticText_[16]->setStyleSheet(QStringLiteral("color: rgb(0, 75, 127)"));
+    colour(*staticText_[16], QColor(0, 75, 127));
 
     staticText_[20] = label(QStringLiteral("StaticText20"), content_, {650, 3, 100, 20}, QString());
     staticText_[20]->setFont(platform::font(QStringLiteral("Lucida Grande"), 12, true));
     staticText_[20]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    staticText_[20]->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background: transparent"));
+    colour(*staticText_[20], Qt::white);
     staticText_[20]->setToolTip(QStringLiteral("Show Contacts and Medication"));
 
     staticText_[22] = label(QStringLiteral("StaticText22"), content_, {614, 285, 39, 20}, QStringLiteral("00.0"));
     staticText_[22]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    staticText_[22]->setStyleSheet(QStringLiteral("color: rgb(148, 9, 16)"));
+    colour(*staticText_[22], QColor(148, 9, 16));
     staticText_[23] = label(QStringLiteral("StaticText23"), content_, {545, 285, 36, 20}, QStringLiteral("00.0"));
     staticText_[23]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    staticText_[23]->setStyleSheet(QStringLiteral("color: black"));
+    colour(*staticText_[23], Qt::black);
 
     for (int k = 0; k < 3; ++k) {
         auto* light = new platform::Canvas(content_);
