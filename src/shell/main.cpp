@@ -4,6 +4,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/Heap.h"
 #include "platform/Picture.h"
 #include "platform/SingleInstance.h"
 #include "shell/App.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv)
 {
+    // The memory that the start takes, made ready beside it.
+    platform::prepareHeap(2 << 20);
     // The day table's rows, which the main window's open handler loads, made
     // ready while the application object is made; then, on the same thread,
     // the font configuration that the window's first text waits for.
