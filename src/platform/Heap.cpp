@@ -32,10 +32,12 @@ void prepareHeap(std::size_t bytes)
     // free for what the start allocates.
     // (Held where the compiler must keep them: an allocation given back
     // unused may otherwise never be made.)
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    if (bytes < 2 * page)
+        return;
     static void* volatile held;
     held = std::malloc(bytes);
     std::free(held);
-    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
     held = std::malloc(bytes - page);
     void* block = held;
     if (!block)
@@ -48,7 +50,7 @@ void prepareHeap(std::size_t bytes)
     static Filling filling;
     if (filling.thread.joinable())
         return;
-    // Filling in memory that is not there any more does nothing.
+    // Memory the allocator has given back to the system by then is not filled.
     filling.thread = std::thread([from, to] { ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
 #else
     (void)bytes;
