@@ -2,13 +2,11 @@
 
 #include "platform/Canvas.h"
 #include "platform/ListBox.h"
-#include "platform/ListBoxRows.h"
 #include "platform/MonthCalendar.h"
 #include "platform/Picture.h"
 #include "platform/SingleWindow.h"
 #include "platform/Timer.h"
 
-#include <functional>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +15,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <functional>
 
 class AutoButton;
 class QAction;
