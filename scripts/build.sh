@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Release with debug info).
+# Configures and builds into build/ (Release with debug info): the targets
+# named on the command line, or everything (the program, its tests and
+# benchmarks) when none is named.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" --parallel "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$top/build" --parallel "$(nproc)" "${targets[@]}"
