@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindowStateChangeEvent>
 
 namespace platform {
@@ -30,6 +31,7 @@ void Drawer::showWithin(QWidget& parent, int edgeCode)
         parent.installEventFilter(this);
     }
     edge_ = edgeCode;
+    side_ = edgeCode == kLeftEdge ? Side::Left : Side::Right;
     setGeometry(kept);
     glueToEdge();
     hiddenWithParent_ = false;
@@ -74,8 +76,19 @@ void Drawer::glueToEdge()
     if (!parent_)
         return;
     const QRect frame = parent_->frameGeometry();
-    const int left = edge_ == kLeftEdge ? frame.left() - width() : frame.right() + 1;
-    move(left, y());
+    const int width = frameGeometry().width();
+    const QScreen* screen = parent_->screen();
+    if (!screen) {
+        move(side_ == Side::Left ? frame.left() - width : frame.right() + 1, y());
+        return;
+    }
+    const SidePlacement place = placeBeside(frame, width, screen->availableGeometry(), side_);
+    if (place.side != side_) {
+        side_ = place.side;
+        // The darker line belongs against the parent.
+        update();
+    }
+    move(place.left, y());
 }
 
 bool Drawer::eventFilter(QObject* watched, QEvent* event)
@@ -150,7 +163,7 @@ void Drawer::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (parent_) {
         painter.setPen(palette().color(QPalette::Dark));
-        const int x = edge_ == kLeftEdge ? width() - 1 : 0;
+        const int x = side_ == Side::Left ? width() - 1 : 0;
         painter.drawLine(x, 0, x, height() - 1);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowPlacement.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,8 +15,11 @@ namespace platform {
 // coordinates, as the parent's own top and height are.
 //
 // Edge codes: 2 the parent's right edge, 3 its left edge (any other code
-// means the right edge). A drawer shown with the plain show() stands on its
-// own as a small framed tool window.
+// means the right edge). Where that edge leaves no room for the drawer on
+// the parent's screen, the drawer stands at the other edge, and it keeps to
+// the edge it stands at until that one runs out of room (placeBeside). A
+// drawer shown with the plain show() stands on its own as a small framed
+// tool window.
 class Drawer : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +41,8 @@ public:
     // The parent it is shown within, or null.
     QWidget* parentWindow() const { return parent_; }
     int edgeCode() const { return edge_; }
+    // The parent's side the drawer stands at now.
+    Side side() const { return side_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +60,7 @@ private:
 
     QPointer<QWidget> parent_;
     int edge_ = kRightEdge;
+    Side side_ = Side::Right;
     // Hidden because the parent was hidden or minimised, to come back with it.
     bool hiddenWithParent_ = false;
     QSize followedSize_;

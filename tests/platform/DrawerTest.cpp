@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,39 @@ protected:
     }
 };
 
+// The screen's area the windows may take; the tests place their windows
+// for one at least 800 wide.
+QRect screenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
 struct ParentWindow {
     QWidget window;
     ParentWindow()
     {
-        window.setGeometry(300, 100, 400, 300);
+        window.setGeometry(300, 100, 200, 300);
         window.show();
         QApplication::processEvents();
     }
+
+    // Moves the window so that its frame's left edge stands at `left`.
+    void moveFrameTo(int left, int top)
+    {
+        window.move(left, top);
+        QApplication::processEvents();
+    }
 };
+
+QRect besideLeftOf(const QRect& frame, const Drawer& drawer)
+{
+    return QRect(frame.left() - drawer.width(), drawer.y(), drawer.width(), drawer.height());
+}
+
+QRect besideRightOf(const QRect& frame, const Drawer& drawer)
+{
+    return QRect(frame.right() + 1, drawer.y(), drawer.width(), drawer.height());
+}
 } // namespace
 
 // A drawer stands against the edge its code names, at the top and height it
@@ -56,8 +81,8 @@ TEST(Drawer, StandsAgainstItsEdgeAndFollowsTheParent)
     EXPECT_TRUE(left.isVisible() && right.isVisible());
     EXPECT_TRUE(left.windowFlags() & Qt::FramelessWindowHint);
 
-    parent.window.move(350, 180);
-    parent.window.resize(450, 300);
+    parent.window.move(310, 180);
+    parent.window.resize(210, 300);
     QApplication::processEvents();
     // Along the edge the drawer stays where it was set; across it, it sticks to the edge.
     frame = parent.window.frameGeometry();
@@ -66,6 +91,73 @@ TEST(Drawer, StandsAgainstItsEdgeAndFollowsTheParent)
     left.setTop(192);
     left.setDrawerHeight(275);
     EXPECT_EQ(left.geometry(), QRect(frame.x() - 170, 192, 170, 275));
+}
+
+// Near the screen's edge a drawer opens at the parent's other edge, wholly
+// on the screen; it keeps to that edge while the parent moves and there is
+// room there, and goes back when that edge runs out of room.
+TEST(Drawer, OpensAtTheOtherEdgeWhereItsOwnLeavesNoRoom)
+{
+    const QRect area = screenArea();
+    ASSERT_GE(area.width(), 800);
+    struct Case {
+        const char* what;
+        int edgeCode;
+        int width;
+    };
+    const Case cases[] = {
+        {"right edge", Drawer::kRightEdge, 276},
+        {"left edge", Drawer::kLeftEdge, 170},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool fromRight = c.edgeCode == Drawer::kRightEdge;
+        ParentWindow parent;
+        const int frameWidth = parent.window.frameGeometry().width();
+        // 20 pixels between the frame and the screen's edge on the drawer's side.
+        const int nearItsEdge = fromRight ? area.right() + 1 - 20 - frameWidth : area.left() + 20;
+        const int nearTheOther = fromRight ? area.left() + 20 : area.right() + 1 - 20 - frameWidth;
+        parent.moveFrameTo(nearItsEdge, 100);
+        RecordingDrawer drawer;
+        drawer.resize(c.width, 300);
+        drawer.setTop(112);
+        drawer.showWithin(parent.window, c.edgeCode);
+        QApplication::processEvents();
+
+        QRect frame = parent.window.frameGeometry();
+        EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideLeftOf(frame, drawer) : besideRightOf(frame, drawer));
+        EXPECT_TRUE(area.contains(drawer.frameGeometry()));
+
+        // Back in the middle there is room on both sides: the drawer stays where it is.
+        parent.moveFrameTo(area.center().x() - frameWidth / 2, 150);
+        frame = parent.window.frameGeometry();
+        EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideLeftOf(frame, drawer) : besideRightOf(frame, drawer));
+
+        parent.moveFrameTo(nearTheOther, 150);
+        frame = parent.window.frameGeometry();
+        EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideRightOf(frame, drawer) : besideLeftOf(frame, drawer));
+        EXPECT_TRUE(area.contains(drawer.frameGeometry()));
+    }
+}
+
+// A parent that grows towards the screen's edge pushes its drawer to the other side.
+TEST(Drawer, FollowsAParentThatGrowsByTheSameRule)
+{
+    const QRect area = screenArea();
+    ASSERT_GE(area.width(), 800);
+    ParentWindow parent;
+    const int frameWidth = parent.window.frameGeometry().width();
+    parent.moveFrameTo(area.right() + 1 - 300 - frameWidth, 100);
+    RecordingDrawer drawer;
+    drawer.resize(276, 300);
+    drawer.showWithin(parent.window, Drawer::kRightEdge);
+    QApplication::processEvents();
+    EXPECT_EQ(drawer.frameGeometry(), besideRightOf(parent.window.frameGeometry(), drawer));
+
+    parent.window.resize(parent.window.width() + 100, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(drawer.frameGeometry(), besideLeftOf(parent.window.frameGeometry(), drawer));
+    EXPECT_TRUE(area.contains(drawer.frameGeometry()));
 }
 
 TEST(Drawer, HidesShowsAndClosesWithItsParent)

@@ -237,25 +237,28 @@ TEST(DetailsDrawer, AddAppendsAndEditsTypeRemoveTakesTheSelectedRows)
 // Opened from the toolbar the drawers stand at the main window's top + 10
 // (details, right edge) and + 12 (resources, left edge) with its height; a
 // move docks both at top + 12 and height - 25; a change of size sets only
-// the Food area's height.
+// the Food area's height. With as little room on each side of the window
+// and too little for either drawer, each stands at the screen's edge on its
+// own side, over the window's edge.
 TEST(DetailsDrawer, DrawersFollowTheMainWindow)
 {
+    const QRect area = testsupport::screenArea();
     testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
     Window1& window = testsupport::openMainWindow();
-    window.setWindowTop(300);
+    window.move(area.left() + (area.width() - window.frameGeometry().width()) / 2, 300);
     EXPECT_FALSE(detailsWindow::hasInstance() || fileWindow::hasInstance());
 
     window.setWindowTop(100);
     detailsWindow& details = openDrawer(window, 0);
     clickToolbar(window, QStringLiteral("ResourcesBtn"));
     fileWindow& resources = fileWindow::instance();
-    EXPECT_EQ(details.geometry(), QRect(window.frameGeometry().right() + 1, 110, 276, 490));
-    EXPECT_EQ(resources.geometry(), QRect(window.frameGeometry().left() - 170, 112, 170, 490));
+    EXPECT_EQ(details.geometry(), QRect(area.right() + 1 - 276, 110, 276, 490));
+    EXPECT_EQ(resources.geometry(), QRect(area.left(), 112, 170, 490));
     EXPECT_EQ(details.EditField1().height(), 54);
 
     window.setWindowTop(200);
-    EXPECT_EQ(details.geometry(), QRect(window.frameGeometry().right() + 1, 212, 276, 465));
-    EXPECT_EQ(resources.geometry(), QRect(window.frameGeometry().left() - 170, 212, 170, 465));
+    EXPECT_EQ(details.geometry(), QRect(area.right() + 1 - 276, 212, 276, 465));
+    EXPECT_EQ(resources.geometry(), QRect(area.left(), 212, 170, 465));
 
     window.setWindowHeight(600);
     EXPECT_EQ(details.EditField1().height(), 164);
@@ -263,6 +266,29 @@ TEST(DetailsDrawer, DrawersFollowTheMainWindow)
     EXPECT_EQ(resources.height(), 465);
     window.setWindowHeight(490);
     EXPECT_EQ(details.EditField1().height(), 54);
+}
+
+// With the main window at the screen's right edge both drawers open on the
+// screen at the side with room, and follow it to the left edge.
+TEST(DetailsDrawer, DrawersStayOnTheScreenAtItsEdges)
+{
+    const QRect area = testsupport::screenArea();
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    const int frameWidth = window.frameGeometry().width();
+    window.move(area.right() + 1 - frameWidth, 100);
+    detailsWindow& details = openDrawer(window, 0);
+    clickToolbar(window, QStringLiteral("ResourcesBtn"));
+    fileWindow& resources = fileWindow::instance();
+    const int top = window.windowTop();
+    EXPECT_EQ(details.frameGeometry(), QRect(area.left(), top + 10, 276, 490));
+    EXPECT_EQ(resources.frameGeometry(), QRect(area.left(), top + 12, 170, 490));
+
+    window.move(area.left(), 150);
+    QApplication::processEvents();
+    const int movedTop = window.windowTop();
+    EXPECT_EQ(details.frameGeometry(), QRect(area.right() + 1 - 276, movedTop + 12, 276, 465));
+    EXPECT_EQ(resources.frameGeometry(), QRect(area.right() + 1 - 170, movedTop + 12, 170, 465));
 }
 
 // The hidden "Details" button opens the drawer on its own and closes it.

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace testsupport {
@@ -16,6 +17,13 @@ inline void clickToolbar(Window1& window, const QString& item)
     QWidget* button = window.Toolbar11().widgetForAction(window.Toolbar11().item(item));
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
+}
+
+// The part of the screen windows may take. On the test screen (800 wide)
+// the main window leaves room for neither drawer beside it.
+inline QRect screenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 // A click on the row's Average cell, which opens neither an editor nor the date picker.

@@ -82,7 +82,7 @@ TEST(ResourcesDrawer, TheToolbarOpensAndClosesIt)
     ASSERT_TRUE(fileWindow::hasInstance());
     fileWindow& drawer = fileWindow::instance();
     EXPECT_TRUE(Globals::fileWindowOpen && Globals::gFilesOpen);
-    EXPECT_EQ(drawer.geometry(), QRect(window.frameGeometry().left() - 170, 132, 170, 490));
+    EXPECT_EQ(drawer.geometry(), QRect(testsupport::screenArea().left(), 132, 170, 490));
     EXPECT_EQ(drawer.ListBox1().rowCount(), 0);
     EXPECT_EQ(drawer.ListBox1().height(), 490 - 50);
 
