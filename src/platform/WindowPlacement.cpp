@@ -22,7 +22,13 @@ SidePlacement placeBeside(const QRect& frame, int width, const QRect& area, Side
     };
     if (room(side) < width) {
         const Side other = otherSide(side);
-        if (room(other) >= width || room(other) > room(side))
+        // With room on neither side, a few pixels more across the window are
+        // no reason to jump over it (and onto a panel on that side): the
+        // panel goes across only to stand over the window by less than half
+        // as much there.
+        const int overHere = width - room(side);
+        const int overThere = width - room(other);
+        if (room(other) >= width || 2 * overThere < overHere)
             side = other;
     }
     const int left = side == Side::Left ? frame.left() - width : frame.right() + 1;

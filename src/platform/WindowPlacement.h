@@ -15,9 +15,11 @@ struct SidePlacement {
 // Where a panel `width` wide stands beside a window's frame, within `area`
 // (the available part of the window's screen): on `side` while that side
 // has room for it, else on the other side when that one has. With room on
-// neither, on the side with more room (`side` on a tie), moved in over the
-// window's edge so that the whole panel stays on the screen. Keeping the
-// side it has stops a panel jumping from side to side as the window moves.
+// neither, it is moved in over the window's edge so that the whole panel
+// stays on the screen, on `side` unless the other side has so much more
+// room that the panel would cover less than half as much of the window
+// there. Keeping the side it has stops a panel jumping from side to side as
+// the window moves.
 SidePlacement placeBeside(const QRect& frame, int width, const QRect& area, Side side);
 
 // Places a window so that its frame stands centred on the main screen.

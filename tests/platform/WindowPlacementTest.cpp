@@ -32,16 +32,23 @@ TEST(WindowPlacement, APanelBesideAWindowStaysOnTheScreen)
     };
     const Case cases[] = {
         {"room on its side", frameAt(265), 170, screen, Side::Left, Side::Left, 95},
+        {"room on both sides: its own kept", frameAt(265), 170, screen, Side::Right, Side::Right, 1015},
         {"room to the last pixel", frameAt(1280 - 750 - 170), 170, screen, Side::Right, Side::Right, 1110},
         {"one pixel short: the other side", frameAt(1280 - 750 - 169), 170, screen, Side::Right, Side::Left, 191},
         {"moved 200 right: the other side", frameAt(465), 276, screen, Side::Right, Side::Left, 189},
         {"at the left edge: the other side", frameAt(20), 170, screen, Side::Left, Side::Right, 770},
-        {"room on both sides: its own kept", frameAt(265), 170, screen, Side::Right, Side::Right, 1015},
+        {"the frame past the screen's edge", frameAt(700), 276, screen, Side::Right, Side::Left, 424},
         // Centred on this screen the frame leaves 265 on each side.
         {"room on neither, a tie: its own, moved in", frameAt(265), 276, screen, Side::Right, Side::Right, 1004},
         {"room on neither, a tie on the left", frameAt(265), 276, screen, Side::Left, Side::Left, 0},
-        {"room on neither: the side with more", frameAt(270), 276, screen, Side::Right, Side::Left, 0},
-        {"the frame past the screen's edge", frameAt(700), 276, screen, Side::Right, Side::Left, 424},
+        // 260 on the right, 268 on the left: 16 over the window here, 8 there.
+        {"room on neither, half as much over: its own", QRect(268, 100, 752, 560), 276, screen, Side::Right,
+         Side::Right, 1004},
+        // 259 on the right, 269 on the left: 17 over the window here, 7 there.
+        {"room on neither, less than half over: across", QRect(269, 100, 752, 560), 276, screen, Side::Right,
+         Side::Left, 0},
+        {"room on neither, at a small screen's edge: across", QRect(274, 100, 750, 560), 276,
+         QRect(0, 0, 1024, 768), Side::Right, Side::Left, 0},
         {"a screen to the right, under a panel", QRect(1300, 124, 700, 500), 276, QRect(1280, 24, 1024, 744),
          Side::Left, Side::Right, 2000},
         {"wider than the screen: its left edge on it", QRect(50, 0, 100, 100), 300, QRect(0, 0, 200, 200),

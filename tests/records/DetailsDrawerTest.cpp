@@ -268,8 +268,10 @@ TEST(DetailsDrawer, DrawersFollowTheMainWindow)
     EXPECT_EQ(details.EditField1().height(), 54);
 }
 
-// With the main window at the screen's right edge both drawers open on the
-// screen at the side with room, and follow it to the left edge.
+// The test screen leaves room for neither drawer beside the main window,
+// wherever it stands: with the window at the screen's right edge and then
+// at its left edge, each drawer stays on the screen at its own side, over
+// the window's edge, rather than jump across the window for a few pixels.
 TEST(DetailsDrawer, DrawersStayOnTheScreenAtItsEdges)
 {
     const QRect area = testsupport::screenArea();
@@ -281,14 +283,14 @@ TEST(DetailsDrawer, DrawersStayOnTheScreenAtItsEdges)
     clickToolbar(window, QStringLiteral("ResourcesBtn"));
     fileWindow& resources = fileWindow::instance();
     const int top = window.windowTop();
-    EXPECT_EQ(details.frameGeometry(), QRect(area.left(), top + 10, 276, 490));
+    EXPECT_EQ(details.frameGeometry(), QRect(area.right() + 1 - 276, top + 10, 276, 490));
     EXPECT_EQ(resources.frameGeometry(), QRect(area.left(), top + 12, 170, 490));
 
     window.move(area.left(), 150);
     QApplication::processEvents();
     const int movedTop = window.windowTop();
     EXPECT_EQ(details.frameGeometry(), QRect(area.right() + 1 - 276, movedTop + 12, 276, 465));
-    EXPECT_EQ(resources.frameGeometry(), QRect(area.right() + 1 - 170, movedTop + 12, 170, 465));
+    EXPECT_EQ(resources.frameGeometry(), QRect(area.left(), movedTop + 12, 170, 465));
 }
 
 // The hidden "Details" button opens the drawer on its own and closes it.
