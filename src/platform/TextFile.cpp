@@ -74,7 +74,7 @@ QString textOfBytes(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-FileContents readTextFile(const QString& path)
+FileContents readTextFile(const QString& path, NulBytes nulBytes)
 {
     if (path.isEmpty())
         return {};
@@ -101,10 +101,12 @@ FileContents readTextFile(const QString& path)
         try {
             QByteArray bytes;
             int error = 0;
-            if (readToEnd(descriptor, status.st_size, bytes, error))
-                contents = {FileReading::Read, textOfBytes(bytes), QString()};
-            else
+            if (!readToEnd(descriptor, status.st_size, bytes, error))
                 contents = unreadable(errorText(error));
+            else if (nulBytes == NulBytes::Unreadable && std::memchr(bytes.constData(), 0, size_t(bytes.size())))
+                contents = unreadable(QStringLiteral("it holds bytes that are not text"));
+            else
+                contents = {FileReading::Read, textOfBytes(bytes), QString()};
         } catch (const std::bad_alloc&) {
             contents = unreadable(QStringLiteral("there was not enough memory to read it"));
         }
@@ -115,7 +117,7 @@ FileContents readTextFile(const QString& path)
 
 std::optional<TextInputStream> TextInputStream::open(const QString& path)
 {
-    FileContents contents = readTextFile(path);
+    FileContents contents = readTextFile(path, NulBytes::Kept);
     if (contents.reading != FileReading::Read)
         return std::nullopt;
     return TextInputStream(std::move(contents.text));

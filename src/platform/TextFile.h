@@ -13,6 +13,9 @@
 // each line when written; LF, CRLF or a lone CR accepted when read. A file
 // whose bytes are not UTF-8 (written by an older program or an editor) is
 // read as Latin-1, so every byte keeps its character and goes back as UTF-8.
+// A file that holds a NUL byte is no text at all (a picture, another
+// program's file, a damaged disk): it counts as unreadable, unless its
+// reader keeps such bytes.
 namespace platform {
 
 // What reading a whole file found.
@@ -29,17 +32,25 @@ struct FileContents {
     QString reason;
 };
 
+// What a NUL byte makes of a file: no text the program writes holds one,
+// but a file the person chose to import or view is taken as it stands.
+enum class NulBytes {
+    Unreadable,
+    Kept,
+};
+
 // Reads a regular file (or a link to one) whole. Anything else that stands
 // under the name, a folder, a device or a pipe, is unreadable: opening it
 // never waits and reading it never runs without end.
-FileContents readTextFile(const QString& path);
+FileContents readTextFile(const QString& path, NulBytes nulBytes = NulBytes::Unreadable);
 
 // The text of a file's bytes: UTF-8 when they are UTF-8, else Latin-1.
 QString textOfBytes(const QByteArray& bytes);
 
 class TextInputStream {
 public:
-    // The file's whole text, or nothing when it is missing or cannot be read.
+    // The file's whole text, NUL bytes and all, or nothing when it is missing
+    // or cannot be read.
     static std::optional<TextInputStream> open(const QString& path);
     // A stream over text already in memory.
     explicit TextInputStream(QString text);

@@ -151,6 +151,37 @@ TEST(TextFile, BytesThatAreNotUtf8ReadAsLatin1AndGoBackAsUtf8)
     }
 }
 
+// No text holds a NUL byte, wherever it stands: a file with one is
+// unreadable, unless its reader keeps such bytes (a file chosen for import).
+TEST(TextFile, AFileHoldingANulByteIsNotText)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"file"_qs);
+    const struct { QByteArray bytes; QString kept; } rows[] = {
+        {QByteArray("\0", 1), QString(QChar(0))},
+        {QByteArray("\0day", 4), QStringView(u"\0day", 4).toString()},
+        {QByteArray("12/1/26@#@5.5\n\0\n", 16), QStringView(u"12/1/26@#@5.5\n\0\n", 16).toString()},
+        {QByteArray("caf\xe9\0", 5), QStringView(u"caf\u00e9\0", 5).toString()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bytes.toHex().toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.bytes);
+        file.close();
+        const platform::FileContents contents = platform::readTextFile(path);
+        EXPECT_EQ(contents.reading, platform::FileReading::Unreadable);
+        EXPECT_EQ(contents.reason, u"it holds bytes that are not text"_qs);
+        EXPECT_EQ(contents.text, QString());
+        const platform::FileContents kept = platform::readTextFile(path, platform::NulBytes::Kept);
+        EXPECT_EQ(kept.reading, platform::FileReading::Read);
+        EXPECT_EQ(kept.text, row.kept);
+        std::optional<TextInputStream> stream = TextInputStream::open(path);
+        ASSERT_TRUE(stream.has_value());
+        EXPECT_EQ(stream->readAll(), row.kept);
+    }
+}
+
 TEST(TextFile, AFailedSaveSaysWhy)
 {
     QTemporaryDir folder;

@@ -2,8 +2,12 @@
 // start, bytes from other programs, texts that look like markup and saves
 // cut short, each as a person meets them in the main window.
 #include "core/ContactsAndMedicationFiles.h"
+#include "core/DayDetailsFile.h"
 #include "core/DayTableFile.h"
+#include "core/HeadingsFile.h"
+#include "core/LinksFile.h"
 #include "core/LogsFile.h"
+#include "core/PreferencesFile.h"
 #include "mainwindow/Window1.h"
 #include "platform/DataFiles.h"
 #include "platform/Dates.h"
@@ -11,6 +15,7 @@
 #include "platform/SingleInstance.h"
 #include "records/InfoWindow.h"
 #include "shell/App.h"
+#include "shell/Toolbar1.h"
 
 #include "support/DataFiles.h"
 #include "support/DayTableFixture.h"
@@ -27,6 +32,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 
 using testsupport::dataFileBytes;
@@ -130,6 +136,67 @@ TEST(DataSafety, ADayTableFileThatCannotBeReadIsToldAndNeverWrittenOver)
         QDir(platform::Folders::dataFolder()).removeRecursively();
         scripted().reset();
         delete &App::instance();
+    }
+}
+
+// A data file that holds a NUL byte is no text, whichever file it is: 4 KB
+// of random bytes, as a damaged disk or another program leaves them, or a
+// text with a NUL in it. The person is told once, and the file keeps its
+// bytes through a session that opens every window reading it.
+TEST(DataSafety, EveryDataFileHoldingANulByteIsToldOnceAndKeepsItsBytes)
+{
+    std::mt19937 generator(13);
+    QByteArray random(4096, '\0');
+    for (char& byte : random)
+        byte = char(generator() & 0xFF);
+    ASSERT_TRUE(random.contains('\0'));
+    const QByteArray days = kThreeDays.join('\n').toUtf8() + '\n';
+    namespace Files = ContactsAndMedicationFiles;
+    const struct {
+        QString name;
+        QString path;
+        QByteArray bytes;
+    } rows[] = {
+        {"QBKData", testsupport::dayTableFile(), days + QByteArray("\0\n", 2)},
+        {"BKYLogData", LogsFile::fileName(), random},
+        {"BKYWindowData", platform::Folders::dataFile("BKYWindowData"), random},
+        {"QBKHeadings", HeadingsFile::fileName(), random},
+        {"BKYContacts", Files::path(Files::contacts), random},
+        {"BKYMedications", Files::path(Files::medications), random},
+        {"BKYFileData", LinksFile::filePath(), random},
+        {"12%2F1%2F26", DayDetailsFile::filePath(QDate(2026, 12, 1)), QByteArray("Insulin@@@4\0@@@noon\nendofmeds\n\n\n", 32)},
+        {"Quillbook Preferences", PreferencesFile::fileName(), random},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        if (row.name != u"QBKData")
+            testsupport::writeDayTableFile(kThreeDays);
+        QDir().mkpath(QFileInfo(row.path).absolutePath());
+        QFile spoiled(row.path);
+        ASSERT_TRUE(spoiled.open(QIODevice::WriteOnly));
+        spoiled.write(row.bytes);
+        spoiled.close();
+
+        App::instance().Event_Open();
+        Window1& window = testsupport::openMainWindow();
+        window.ListBox1().setListIndex(0);
+        Toolbar1& toolbar = window.Toolbar11();
+        for (QAction* item : {toolbar.LogsBtn, toolbar.HeadingsBtn, toolbar.TeamMedBtn, toolbar.ResourcesBtn, toolbar.DailyBtn})
+            item->trigger();
+        App::instance().quit();
+        EXPECT_EQ(scripted().exitCodes, std::vector<int>{0});
+        EXPECT_EQ(dataFileBytes(row.path), row.bytes);
+        const QStringList told = messagesShown();
+        EXPECT_EQ(told.size(), 1);
+        const QString message = told.value(0);
+        EXPECT_TRUE(message.contains("could not read \"" + row.name + "\"")) << message.toStdString();
+        EXPECT_TRUE(message.contains("(it holds bytes that are not text)")) << message.toStdString();
+
+        delete &App::instance();
+        platform::DataFiles::forget();
+        scripted().reset();
+        QDir(platform::Folders::dataFolder()).removeRecursively();
+        QFile::remove(PreferencesFile::fileName());
     }
 }
 
