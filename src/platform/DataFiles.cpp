@@ -258,6 +258,19 @@ std::optional<ReadAhead::Read> takeReadAhead(const QString& path)
     return read;
 }
 
+// For a file found unreadable, the text this run has kept beside it: what
+// was entered since comes back with the next load, so the save after it
+// keeps that too.
+std::optional<QString> keptAsideText(const QString& path)
+{
+    if (!isUnreadable(path))
+        return std::nullopt;
+    FileContents kept = readTextFile(keptAsidePath(path));
+    if (kept.reading != FileReading::Read)
+        return std::nullopt;
+    return std::move(kept.text);
+}
+
 } // namespace
 
 void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare,
@@ -287,8 +300,14 @@ FileReading load(const QString& path, const std::function<void(QString text)>& t
                  const std::function<void(Prepared prepared)>& takePrepared)
 {
     std::optional<ReadAhead::Read> readBefore = takeReadAhead(path);
-    FileContents contents = readBefore ? FileContents{FileReading::Read, std::move(readBefore->text), QString()}
-                                       : readTextFile(path);
+    FileContents contents;
+    if (std::optional<QString> kept = keptAsideText(path)) {
+        readBefore.reset();
+        contents = {FileReading::Read, std::move(*kept), QString()};
+    } else {
+        contents = readBefore ? FileContents{FileReading::Read, std::move(readBefore->text), QString()}
+                              : readTextFile(path);
+    }
     if (contents.reading == FileReading::Read) {
         try {
             if (FileFaults::runsOutOfMemoryReading(path)) {
@@ -347,8 +366,11 @@ bool savePieces(const QString& path, const BytePieces& produce)
 
 bool remove(const QString& path)
 {
-    if (isUnreadable(path))
+    if (isUnreadable(path)) {
+        // What was kept beside it stood for the file's text; that text is gone now.
+        QFile::remove(keptAsidePath(path));
         return false;
+    }
     return QFile::remove(path) || !standsThere(path);
 }
 

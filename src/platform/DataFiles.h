@@ -13,9 +13,10 @@
 // The one rule every data file of the program follows, so that no reading
 // is ever lost:
 // - a file that exists but could not be read completely, for any reason, an
-//   exception while its text was taken in included, is never written over
-//   or removed for the rest of the run; the person is told once, and what
-//   would have been saved in it is kept beside it under a name that says so;
+//   exception while its text was taken in or a NUL byte in it included, is
+//   never written over or removed for the rest of the run; the person is
+//   told once, and what would have been saved in it is kept beside it under
+//   a name that says so, and loaded from there for the rest of the run;
 // - a save that fails is reported (which file and why) and its text is kept
 //   beside the file when it can be; it counts as failed until a save of
 //   that file succeeds, so quitting can ask first.
@@ -27,7 +28,8 @@ using Prepared = std::shared_ptr<void>;
 // Reads the file and hands its whole text to take; or, when the text was
 // read ahead and made ready there, what was made to takePrepared (when
 // given). Unreadable when the file could not be read or take threw; take
-// then may have taken part of it.
+// then may have taken part of it. For a file found unreadable whose text
+// this run has kept beside it, that text is taken instead: Read.
 FileReading load(const QString& path, const std::function<void(QString text)>& take,
                  const std::function<void(Prepared prepared)>& takePrepared = {});
 
@@ -49,7 +51,8 @@ bool save(const QString& path, QStringView text);
 bool saveBytes(const QString& path, const QByteArray& bytes);
 bool savePieces(const QString& path, const BytePieces& produce);
 
-// Removes the file; a file found unreadable is left where it is.
+// Removes the file; a file found unreadable is left where it is (false),
+// and what this run kept beside it is removed instead.
 bool remove(const QString& path);
 
 bool isUnreadable(const QString& path);

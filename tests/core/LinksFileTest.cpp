@@ -89,14 +89,19 @@ TEST(LinksFile, MissingUnreadableAndRemoved)
     EXPECT_FALSE(QFileInfo::exists(LinksFile::filePath()));
 
     // Never written over nor removed while it cannot be read; what was meant
-    // for it goes beside it.
+    // for it goes beside it, loads from there and goes with a removal.
     ASSERT_TRUE(QDir().mkpath(LinksFile::filePath() + QStringLiteral("/inside")));
     EXPECT_EQ(LinksFile::load().status, LoadStatus::Unreadable);
     EXPECT_TRUE(LinksFile::save({{"a", "b@c"}}));
+    const QString kept = platform::DataFiles::keptAsidePath(LinksFile::filePath());
+    EXPECT_EQ(testsupport::dataFileBytes(kept), QByteArray("a@@@b@c\n"));
+    const LinksFile::Loaded again = LinksFile::load();
+    EXPECT_EQ(again.status, LoadStatus::Read);
+    EXPECT_EQ(again.links, (QList<LinksFile::Link>{{"a", "b@c"}}));
     EXPECT_FALSE(LinksFile::remove());
     EXPECT_TRUE(QFileInfo::exists(LinksFile::filePath() + QStringLiteral("/inside")));
-    EXPECT_EQ(testsupport::dataFileBytes(platform::DataFiles::keptAsidePath(LinksFile::filePath())),
-              QByteArray("a@@@b@c\n"));
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    EXPECT_EQ(LinksFile::load().status, LoadStatus::Unreadable);
 }
 
 // What a double-click hands the system for each kind of link, hostile texts

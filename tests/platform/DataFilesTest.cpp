@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <random>
 #include <thread>
 
 namespace DataFiles = platform::DataFiles;
@@ -71,11 +72,70 @@ TEST_F(DataFilesTest, AFileThatCouldNotBeReadIsNeverWrittenOverOrRemoved)
     EXPECT_FALSE(QFile::exists(kept));
     EXPECT_TRUE(DataFiles::save(path, u"typed since\n"));
     EXPECT_TRUE(DataFiles::save(path, u"typed since, and more\n"));
-    EXPECT_FALSE(DataFiles::remove(path));
     EXPECT_EQ(bytesOf(path), "years of logs\n");
     EXPECT_EQ(bytesOf(kept), "typed since, and more\n");
     EXPECT_TRUE(DataFiles::failedSaves().isEmpty());
+
+    // For the rest of the run what was kept is the file's text, even once the
+    // file reads again: loaded from there, and gone with a removal.
+    platform::FileFaults::clear();
+    QString loaded;
+    EXPECT_EQ(DataFiles::load(path, [&](QString text) { loaded = text; }), FileReading::Read);
+    EXPECT_EQ(loaded, u"typed since, and more\n"_qs);
+    EXPECT_FALSE(DataFiles::remove(path));
+    EXPECT_EQ(bytesOf(path), "years of logs\n");
+    EXPECT_FALSE(QFile::exists(kept));
     EXPECT_EQ(told.size(), 1);
+}
+
+// A NUL byte makes a file unreadable whether the load reads it or a reading
+// ahead did: 4 KB of random bytes, as a damaged disk or another program
+// leaves them, or a day table with one NUL in it. The same random bytes
+// without their NULs read as Latin-1 text.
+TEST_F(DataFilesTest, AFileHoldingANulByteFallsUnderTheRule)
+{
+    std::mt19937 generator(2026);
+    QByteArray random(4096, '\0');
+    for (char& byte : random)
+        byte = char(generator() & 0xFF);
+    ASSERT_TRUE(random.contains('\0'));
+    QByteArray latin1 = random;
+    latin1.replace('\0', "");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool readAhead;
+    } rows[] = {
+        {"random", random, false},
+        {"random read ahead", random, true},
+        {"a day table with a NUL", QByteArray("12/1/26@#@5.5\n\0\n", 16), true},
+    };
+    const auto prepare = [](QStringView text) -> DataFiles::Prepared { return std::make_shared<QString>(text.toString()); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        told.clear();
+        const QString path = file(QString::fromLatin1(row.name));
+        writeBytes(path, row.bytes);
+        if (row.readAhead)
+            DataFiles::readAhead(path, prepare);
+        bool taken = false;
+        EXPECT_EQ(DataFiles::load(path, [&](QString) { taken = true; }, [&](DataFiles::Prepared) { taken = true; }),
+                  FileReading::Unreadable);
+        EXPECT_FALSE(taken);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(u"\"%1\" in "_qs.arg(QString::fromLatin1(row.name)))) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(u"(it holds bytes that are not text)"_qs)) << told[0].toStdString();
+        EXPECT_TRUE(DataFiles::save(path, u"typed\n"));
+        EXPECT_EQ(bytesOf(path), row.bytes);
+        EXPECT_EQ(bytesOf(DataFiles::keptAsidePath(path)), "typed\n");
+    }
+
+    const QString path = file(u"Latin-1"_qs);
+    writeBytes(path, latin1);
+    DataFiles::readAhead(path);
+    QString loaded;
+    EXPECT_EQ(DataFiles::load(path, [&](QString text) { loaded = text; }), FileReading::Read);
+    EXPECT_EQ(loaded, QString::fromLatin1(latin1));
 }
 
 // A load that runs out of memory half-way has taken part of the text; the

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
+#include "platform/DataFiles.h"
 #include "platform/Dates.h"
 #include "platform/Folders.h"
 #include "shell/App.h"
@@ -241,4 +242,25 @@ TEST(logsWindow, ALogsFileThatCouldNotBeReadIsNotReplaced)
     writeDataFile(QStringLiteral("BKYLogData"), "kept@#@as@#@it@#@was\n");
     testsupport::closeWindow(window);
     EXPECT_EQ(logsFile(), "kept@#@as@#@it@#@was\n");
+}
+
+// While the file cannot be read, what is typed goes beside it at each close
+// and comes back at the next opening, so the next close keeps it too.
+TEST(logsWindow, WhatIsTypedWhileTheFileCannotBeReadIsKeptBesideItAndComesBack)
+{
+    const QString path = platform::Folders::dataFile(QStringLiteral("BKYLogData"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QString kept = platform::DataFiles::keptAsidePath(path);
+    logsWindow& window = openLogsWindow();
+    QTest::keyClicks(&window.FoodFld(), QStringLiteral("Toast"));
+    testsupport::closeWindow(window);
+    EXPECT_EQ(testsupport::dataFileBytes(kept), "@#@Toast@#@@#@\n");
+
+    logsWindow& again = openLogsWindow();
+    EXPECT_EQ(again.FoodFld().toPlainText(), QStringLiteral("Toast"));
+    again.FoodFld().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&again.FoodFld(), QStringLiteral(" and tea"));
+    testsupport::closeWindow(again);
+    EXPECT_EQ(testsupport::dataFileBytes(kept), "@#@Toast and tea@#@@#@\n");
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
