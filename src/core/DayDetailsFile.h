@@ -55,8 +55,8 @@ struct Loaded {
 // but cannot be read.
 Loaded load(QDate date);
 // Creates the data folder and "Details" when needed and replaces the date's
-// file. A file that exists but cannot be read is never replaced: false then,
-// as for any failed write.
+// file. A file that exists but cannot be read is never replaced: the details
+// go beside it (platform::DataFiles). False when they could not be written.
 bool save(QDate date, const DayDetails& details);
 
 } // namespace DayDetailsFile

@@ -159,8 +159,9 @@ void detailsWindow::showDetails(const DayDetailsFile::DayDetails& details)
 void detailsWindow::saveDetails()
 {
     const std::optional<QDate> date = platform::parseDate(StaticText3().text());
-    // A label that names no day names no file; a day that could not be read is not written over.
-    if (!date || dayUnreadable_)
+    // A label that names no day names no file. A day whose file could not be
+    // read goes beside that file (the data files' rule), once something is entered.
+    if (!date || (dayUnreadable_ && shownDetails() == DayDetailsFile::DayDetails{}))
         return;
     DayDetailsFile::save(*date, shownDetails());
 }
@@ -186,7 +187,7 @@ void detailsWindow::showDate(QDate date)
 
 bool detailsWindow::takesInput() const
 {
-    return !dayUnreadable_ && platform::parseDate(staticText3_->text()).has_value();
+    return platform::parseDate(staticText3_->text()).has_value();
 }
 
 void detailsWindow::enableInput()

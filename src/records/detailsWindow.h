@@ -18,9 +18,10 @@ class AutoButton;
 // nothing between openings; the main window has it load the current day
 // and save the day it shows (see Window1_Drawers.cpp).
 //
-// While it shows no day (its label says "Date", or the day's file could
-// not be read) its list, areas and buttons take no input, so nothing typed
-// is dropped or written into another day's file.
+// While it shows no day (its label says "Date") its list, areas and buttons
+// take no input, so nothing typed is dropped or written into another day's
+// file. A day whose file could not be read starts empty and takes input,
+// which is kept beside that file.
 class detailsWindow : public platform::Drawer, public platform::SingleWindow<detailsWindow> {
     Q_OBJECT
 public:
@@ -79,6 +80,7 @@ private:
     QLabel* staticText4_ = nullptr;
     AutoButton* canvas12_ = nullptr;
 
-    // The shown day's file exists but could not be read: it is never saved over.
+    // The shown day's file exists but could not be read, and nothing of the
+    // day is kept beside it yet: the day is saved only once it holds something.
     bool dayUnreadable_ = false;
 };

@@ -150,14 +150,9 @@ void fileWindow::getFileList()
     const LinksFile::Loaded loaded = LinksFile::load();
     if (loaded.status == LinksFile::LoadStatus::Missing)
         return;
+    // A file that could not be read shows no link; the links added meanwhile
+    // are kept beside it (the data files' rule) and shown from there.
     listFile = LinksFile::filePath();
-    if (loaded.status == LinksFile::LoadStatus::Unreadable) {
-        linksUnreadable_ = true;
-        UtilityButton1().setButtonEnabled(false);
-        UtilityButton1().mePainted = false;
-        UtilityButton1().update();
-        return;
-    }
     for (const LinksFile::Link& link : loaded.links) {
         ListBox1().addRowCells({link.name, link.target});
         ListBox1().setRowPicture(ListBox1().lastIndex(), pictureOf(link.target));
@@ -172,8 +167,6 @@ void fileWindow::appendFile(const QString& path)
 
 void fileWindow::UtilityButton1_Action()
 {
-    if (linksUnreadable_)
-        return;
     const QString path = platform::interaction().chooseFileToOpen({QStringLiteral("Select a file"), QStringLiteral("all")});
     if (path.isEmpty())
         return;
@@ -183,10 +176,6 @@ void fileWindow::UtilityButton1_Action()
 
 void fileWindow::ListBox1_DropObject(const platform::ListBox::DropItem& item)
 {
-    if (linksUnreadable_) {
-        platform::beep();
-        return;
-    }
     if (item.isFile()) {
         appendFile(item.file);
         saveFileList();

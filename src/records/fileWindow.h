@@ -63,7 +63,4 @@ private:
     QLabel* staticText1_ = nullptr;
     AutoButton* utilityButton1_ = nullptr;
     AutoButton* utilityButton2_ = nullptr;
-
-    // The links file exists but could not be read: no link is taken, so none is lost.
-    bool linksUnreadable_ = false;
 };

@@ -1,6 +1,7 @@
 #include "core/DayDetailsFile.h"
 #include "mainwindow/AutoButton.h"
 #include "records/detailsWindow.h"
+#include "platform/DataFiles.h"
 #include "platform/MenuCommands.h"
 #include "records/fileWindow.h"
 #include "shell/App.h"
@@ -139,27 +140,48 @@ TEST(DetailsDrawer, WithoutADayTakesNoInputAndWritesNothing)
 }
 
 // A day whose file cannot be read shows nothing of the day before under its
-// label, takes no input, and its file is never written over.
-TEST(DetailsDrawer, ADayThatCannotBeReadIsNeverWrittenOver)
+// label and is said to be so, once. It takes input all the same: what is
+// entered for it is kept beside its file where the message says (nothing
+// while nothing is entered) and shows again when the day comes back; the
+// file is never written over.
+TEST(DetailsDrawer, ADayThatCannotBeReadIsNeverWrittenOverAndWhatIsEnteredIsKeptBesideIt)
 {
+    App::instance();
     testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"}), fileLine("3/2/24", {"6.1"})});
     writeDetails(march1, "Insulin@@@4@@@noon\nendofmeds\nsoup\nwalk\n");
     ASSERT_TRUE(QDir().mkpath(DayDetailsFile::filePath(march2)));
+    const QString kept = platform::DataFiles::keptAsidePath(DayDetailsFile::filePath(march2));
     Window1& window = testsupport::openMainWindow();
     detailsWindow& drawer = openDrawer(window, 0);
     clickRow(window, 1);
     EXPECT_EQ(drawer.StaticText3().text(), QStringLiteral("Sat, Mar 2, 2024"));
     EXPECT_TRUE(medicationRows(drawer).isEmpty());
     EXPECT_EQ(drawer.EditField1().toPlainText() + drawer.EditField2().toPlainText(), QString());
-    EXPECT_FALSE(drawer.takesInput());
+    EXPECT_TRUE(drawer.takesInput());
+    EXPECT_TRUE(drawer.ListBox1().isEnabled() && drawer.EditField1().isEnabled() && drawer.EditField2().isEnabled());
+    const QStringList& told = testsupport::scripted().messages;
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Quillbook could not read \"3%2F2%2F24\" in ")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith("What you enter is kept beside it, in \"" + QFileInfo(kept).fileName() + "\"."))
+        << told[0].toStdString();
 
     clickRow(window, 0);
     EXPECT_EQ(medicationRows(drawer), QStringList{"Insulin|4|noon"});
-    EXPECT_TRUE(drawer.takesInput());
+    EXPECT_FALSE(QFileInfo::exists(kept));
     clickRow(window, 1);
+    QTest::keyClicks(&drawer.EditField1(), QStringLiteral("toast"));
+    clickRow(window, 0);
+    EXPECT_EQ(testsupport::dataFileBytes(kept), QByteArray("endofmeds\ntoast\n\n"));
+
+    clickRow(window, 1);
+    EXPECT_EQ(drawer.EditField1().toPlainText(), QStringLiteral("toast"));
+    clickButton(drawer.Canvas1());
+    QTest::keyClicks(drawer.ListBox1().activeCell(), QStringLiteral("Insulin"));
     clickToolbar(window, QStringLiteral("DailyBtn"));
+    EXPECT_EQ(testsupport::dataFileBytes(kept), QByteArray("Insulin@@@@@@\nendofmeds\ntoast\n\n"));
     EXPECT_TRUE(QFileInfo(DayDetailsFile::filePath(march2)).isDir());
     EXPECT_EQ(detailsBytes(march1), QByteArray("Insulin@@@4@@@noon\nendofmeds\nsoup\nwalk\n"));
+    EXPECT_EQ(told.size(), 1);
 }
 
 TEST(DetailsDrawer, DeselectingEveryRowClosesTheDrawerAndSavesIt)

@@ -1,6 +1,8 @@
 #include "core/LinksFile.h"
 #include "mainwindow/AutoButton.h"
+#include "platform/DataFiles.h"
 #include "records/fileWindow.h"
+#include "shell/App.h"
 
 #include "records/DrawerTesting.h"
 #include "support/DataFiles.h"
@@ -196,19 +198,46 @@ TEST(ResourcesDrawer, DoubleClickOpensEachKindThroughTheSystem)
                                    "https://www.clinic.example"}));
 }
 
-// A links file that cannot be read takes no new link, and is neither
-// replaced nor removed.
-TEST(ResourcesDrawer, AnUnreadableLinksFileIsLeftAlone)
+// A links file that cannot be read is said to be so, once, and is neither
+// replaced nor removed. The drawer takes links all the same: they are kept
+// beside the file where the message says, from the first one on, come back
+// at the next opening and go with the last removal.
+TEST(ResourcesDrawer, AnUnreadableLinksFileIsLeftAloneAndNewLinksAreKeptBesideIt)
 {
+    App::instance();
+    QTemporaryDir folder;
+    const QString plan = folder.filePath(QStringLiteral("plan.txt"));
+    QFile(plan).open(QIODevice::WriteOnly);
     platform::Folders::ensureDataFolder();
     ASSERT_TRUE(QDir().mkpath(LinksFile::filePath() + QStringLiteral("/inside")));
+    const QString kept = platform::DataFiles::keptAsidePath(LinksFile::filePath());
     fileWindow& drawer = openDrawer();
     EXPECT_EQ(drawer.ListBox1().rowCount(), 0);
-    scripted().nextFilesToOpen.push_back(QStringLiteral("/etc/hostname"));
+    ASSERT_EQ(scripted().messages.size(), 1);
+    EXPECT_TRUE(scripted().messages[0].startsWith("Quillbook could not read \"BKYFileData\" in "))
+        << scripted().messages[0].toStdString();
+    EXPECT_TRUE(scripted().messages[0].endsWith("What you enter is kept beside it, in \"" + QFileInfo(kept).fileName() + "\"."))
+        << scripted().messages[0].toStdString();
+
+    scripted().nextFilesToOpen.push_back(plan);
     clickButton(drawer.UtilityButton1());
-    EXPECT_TRUE(scripted().openRequests.empty());
+    EXPECT_EQ(rows(drawer), QStringList{"plan.txt -> " + plan});
+    EXPECT_EQ(testsupport::dataFileBytes(kept), ("plan.txt@@@" + plan + "\n").toUtf8());
     dropText(drawer, QStringLiteral("www.clinic.example"));
-    EXPECT_EQ(scripted().beeps, 1);
+    EXPECT_EQ(scripted().beeps, 0);
+    EXPECT_EQ(testsupport::dataFileBytes(kept),
+              ("plan.txt@@@" + plan + "###www.clinic.example@@@www.clinic.example\n").toUtf8());
     closeDrawer();
+
+    fileWindow& again = openDrawer();
+    EXPECT_EQ(rows(again), (QStringList{"plan.txt -> " + plan, "www.clinic.example -> www.clinic.example"}));
+    for (int left = 2; left > 0; --left) {
+        again.ListBox1().setListIndex(0);
+        clickButton(again.UtilityButton2());
+    }
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    closeDrawer();
+    EXPECT_EQ(openDrawer().ListBox1().rowCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(LinksFile::filePath() + QStringLiteral("/inside")));
+    EXPECT_EQ(scripted().messages.size(), 1);
 }
