@@ -630,6 +630,7 @@ void ListBox::editorCreated(QLineEdit* editor, int row, int column)
     editorRow_ = row;
     editorColumn_ = column;
     editorOpenedWith_ = cell(row, column);
+    closedByKey_ = QPersistentModelIndex();
     connect(editor, &QLineEdit::textEdited, this, &ListBox::editorTextEdited);
 }
 
@@ -664,31 +665,102 @@ void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress && onCellKeyDown) {
-        auto* key = static_cast<QKeyEvent*>(event);
+    if (watched != editor_ || event->type() != QEvent::KeyPress)
+        return QTableView::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (onCellKeyDown) {
         const QChar character = keyCharacter(*key);
         if (!character.isNull() && onCellKeyDown(editorRow_, editorColumn_, character))
             return true;
+        if (watched != editor_)
+            return QTableView::eventFilter(watched, event);
     }
-    if (watched == editor_ && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        cancelEditing();
+    // The keys that would close the editor by Qt's own handling: Tab and
+    // Shift+Tab move it along the row instead, Return and Enter end the
+    // editing and Escape takes it back, each leaving the cell ready for more
+    // typing.
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        editAlongRow(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
         return true;
+    case Qt::Key_Backtab:
+        editAlongRow(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        endEditing(false);
+        return true;
+    case Qt::Key_Escape:
+        endEditing(true);
+        return true;
+    default:
+        return QTableView::eventFilter(watched, event);
     }
-    return QTableView::eventFilter(watched, event);
 }
 
-// Escape takes back what was typed: the cell gets the text it had when its
-// editor opened, and the text-change event tells whoever follows the cell.
-void ListBox::cancelEditing()
+// Tab and Shift+Tab that the list's handler leaves alone open the editor of
+// the next or the previous editable column of the row and select its text.
+// With no such column the editor stays as it is, so typing goes on where it
+// was rather than over what was typed.
+void ListBox::editAlongRow(int step)
+{
+    const int row = editorRow_;
+    for (int column = editorColumn_ + step; column >= 0 && column < columnCount(); column += step) {
+        if (columnType(column) == Editable && !isColumnHidden(column) && columnWidth(column) > 0) {
+            editCell(row, column);
+            if (editor_)
+                editor_->selectAll();
+            return;
+        }
+    }
+}
+
+// Return keeps what was typed; Escape takes it back: the cell gets the text
+// it had when its editor opened, and the text-change event tells whoever
+// follows the cell. The cell stays current, and typing on reopens it.
+void ListBox::endEditing(bool takeBack)
 {
     const int row = editorRow_;
     const int column = editorColumn_;
-    const bool typed = cell(row, column) != editorOpenedWith_;
-    editor_->setText(editorOpenedWith_);
+    const bool typed = takeBack && cell(row, column) != editorOpenedWith_;
+    if (takeBack)
+        editor_->setText(editorOpenedWith_);
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
     if (typed && onCellTextChange)
         onCellTextChange(row, column);
+    closedByKey_ = model_->index(row, column);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    // A key the open editor has no use for (an up arrow in a list that moves
+    // no editor on it, say) comes here; the view would move the current cell
+    // on it and close the editor, and what is typed next would go nowhere.
+    if (editor_) {
+        event->accept();
+        return;
+    }
+    if (typeIntoClosedCell(event))
+        return;
+    QTableView::keyPressEvent(event);
+}
+
+// Right after Return or Escape closed a cell's editor, a character typed on
+// opens the editor again and goes into the cell after its text, rather than
+// into the list's search for a row that begins with it.
+bool ListBox::typeIntoClosedCell(QKeyEvent* event)
+{
+    if (!closedByKey_.isValid() || closedByKey_ != currentIndex())
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty() || !text.front().isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    editCell(closedByKey_.row(), closedByKey_.column());
+    if (!editor_)
+        return false;
+    editor_->end(false);
+    QApplication::sendEvent(editor_, event);
+    return true;
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)

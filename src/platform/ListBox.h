@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
@@ -236,6 +237,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -246,7 +248,9 @@ private:
     void editorTextEdited(const QString& text);
     void headerPressed(int column);
     void setCellStyleFlag(int row, int column, quint8 flag, bool on);
-    void cancelEditing();
+    void editAlongRow(int step);
+    void endEditing(bool takeBack);
+    bool typeIntoClosedCell(QKeyEvent* event);
     friend class ListBoxModel;
     // Whether a cell stands where it could be seen now.
     bool cellShown(int row, int column) const;
@@ -265,6 +269,8 @@ private:
     int editorRow_ = -1;
     int editorColumn_ = -1;
     QString editorOpenedWith_;
+    // The cell whose editor Return or Escape closed last, which takes what is typed next while it stays current.
+    QPersistentModelIndex closedByKey_;
     bool columnLines_ = true;
     // The file type of the files the list takes from a drop (null: none), and whether it takes text.
     QString droppedFileType_;

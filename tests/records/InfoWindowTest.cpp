@@ -325,6 +325,7 @@ TEST(InfoWindow, ScheduleKeysMoveTheEditorUpToEveryEdge)
         {0, 0, Qt::Key_Tab, 0, 1},   {0, 1, Qt::Key_Tab, 0, 2},   {0, 2, Qt::Key_Tab, 0, 2},
         {1, 0, Qt::Key_Right, 1, 1}, {1, 2, Qt::Key_Right, 1, 2}, {1, 2, Qt::Key_Left, 1, 1},
         {1, 0, Qt::Key_Left, 1, 0},  {0, 1, Qt::Key_Up, 0, 1},    {1, 1, Qt::Key_Up, 0, 1},
+        {1, 2, Qt::Key_Backtab, 1, 1},
         {1, 2, Qt::Key_Down, 2, 2},  {2, 0, Qt::Key_Down, 2, 0},
     };
     for (const auto& c : cases) {
