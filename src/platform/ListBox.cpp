@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <span>
@@ -51,23 +53,19 @@ public:
         }
         graphics.drawPictures();
         // A row's picture stands at the left of its first column, the text after it.
-        int textLeft = 3;
+        int pictureWidth = 0;
         if (column == 0) {
             const QPixmap picture = list_->rowPicture(row);
             if (!picture.isNull()) {
                 painter->drawPixmap(0, (rect.height() - picture.height()) / 2, picture);
-                textLeft += picture.width();
+                pictureWidth = picture.width();
             }
         }
-        QFont font = option.font;
-        font.setBold(font.bold() || list_->cellBold(row, column));
-        font.setItalic(list_->cellItalic(row, column));
-        font.setUnderline(list_->cellUnderline(row, column));
-        painter->setFont(font);
+        painter->setFont(cellFont(option.font, row, column));
         const bool textDone = list_->onCellTextPaint && list_->onCellTextPaint(graphics, row, column);
         if (!textDone) {
             painter->setPen(graphics.foreColor);
-            const QRect textRect(textLeft, 0, rect.width() - textLeft - 3, rect.height());
+            const QRect textRect = cellTextRect(rect.size(), pictureWidth);
             const QString text = painter->fontMetrics().elidedText(list_->cell(row, column), Qt::ElideRight, textRect.width());
             painter->drawText(textRect, int(index.data(Qt::TextAlignmentRole).toInt()), text);
         }
@@ -112,6 +110,26 @@ public:
         list_->setCell(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
     }
 
+    // A text cut short in its cell shows whole in a tool tip while the pointer rests on it.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const int row = index.row();
+        const int column = index.column();
+        const QString& text = list_->cell(row, column);
+        const int pictureWidth = column == 0 ? list_->rowPicture(row).width() : 0;
+        const int room = cellTextRect(option.rect.size(), pictureWidth).width();
+        if (QFontMetrics(cellFont(option.font, row, column)).elidedText(text, Qt::ElideRight, room) == text) {
+            QToolTip::hideText();
+            event->ignore();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        return true;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -121,6 +139,22 @@ protected:
     }
 
 private:
+    QFont cellFont(QFont font, int row, int column) const
+    {
+        font.setBold(font.bold() || list_->cellBold(row, column));
+        font.setItalic(list_->cellItalic(row, column));
+        font.setUnderline(list_->cellUnderline(row, column));
+        return font;
+    }
+
+    // Where a cell's text stands within the cell: 3 pixels in from either
+    // side, after the row's picture when the cell has one.
+    static QRect cellTextRect(QSize cell, int pictureWidth)
+    {
+        const int left = 3 + pictureWidth;
+        return QRect(left, 0, cell.width() - left - 3, cell.height());
+    }
+
     ListBox* list_;
 };
 
