@@ -76,12 +76,16 @@ void detailsWindow::_CreateControls0()
     listBox1_->setHeading(0, QStringLiteral("Type"));
     listBox1_->setHeading(1, QStringLiteral("Dose"));
     listBox1_->setHeading(2, QStringLiteral("When"));
-    listBox1_->setColumnWidths(QStringLiteral("50%,20%,30%"));
+    // Doses and times read whole ("1000 mg", "with each meal", and a name
+    // such as "Metformin"): a dose cut short could be read as another number.
+    // Doses stay whole also once a vertical scroll bar takes its width.
+    listBox1_->setColumnWidths(QStringLiteral("29.5%,27.5%,43%"));
     listBox1_->setMultipleSelection(true);
     listBox1_->setRowsDraggable(true);
     listBox1_->setColumnLines(false);
     listBox1_->verticalHeader()->setDefaultSectionSize(18);
     listBox1_->onChange = [this] { ListBox1_Change(); };
+    listBox1_->onCellKeyDown = [this](int row, int column, QChar key) { return ListBox1_CellKeyDown(row, column, key); };
 
     editField2_ = textArea(QStringLiteral("EditField2"), {20, 246, 236, 110});
     editField1_ = textArea(QStringLiteral("EditField1"), {20, 384, 236, 110});
@@ -209,6 +213,31 @@ void detailsWindow::ListBox1_Change()
 {
     for (int column = 0; column < 3; ++column)
         ListBox1().setColumnType(column, platform::ListBox::Editable);
+}
+
+// Tab and the right arrow move the editor on to Dose and When, Shift+Tab and
+// the left arrow back, as in the medication schedule; at either end it
+// stays. The text it lands on is selected, so typing replaces it.
+bool detailsWindow::ListBox1_CellKeyDown(int row, int column, QChar key)
+{
+    platform::ListBox& list = ListBox1();
+    switch (key.unicode()) {
+    case platform::ListBox::kLeftArrow:
+    case platform::ListBox::kShiftTab:
+        if (column >= 1)
+            list.editCell(row, column - 1);
+        break;
+    case platform::ListBox::kRightArrow:
+    case platform::ListBox::kTab:
+        if (column < list.columnCount() - 1)
+            list.editCell(row, column + 1);
+        break;
+    default:
+        return false;
+    }
+    if (QLineEdit* editor = list.activeCell())
+        editor->selectAll();
+    return true;
 }
 
 void detailsWindow::Canvas1_Action()

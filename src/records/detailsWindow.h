@@ -39,6 +39,7 @@ public:
     AutoButton& Canvas12() { return *canvas12_; }
 
     void ListBox1_Change();
+    bool ListBox1_CellKeyDown(int row, int column, QChar key);
     void Canvas1_Action();
     void Canvas11_Action();
     void StaticText3_Open();

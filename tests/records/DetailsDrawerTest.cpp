@@ -256,6 +256,102 @@ TEST(DetailsDrawer, AddAppendsAndEditsTypeRemoveTakesTheSelectedRows)
     EXPECT_EQ(detailsBytes(march1), QByteArray("b@@@2@@@y\nInsulin@@@@@@\nendofmeds\n\n\n"));
 }
 
+namespace {
+
+// Keys typed where the keyboard focus is at each key, as a person types them.
+void pressKey(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+}
+
+void typeText(const QString& text)
+{
+    for (const QChar character : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, QString(character));
+    }
+}
+
+} // namespace
+
+// Tab moves the editor from Type to Dose to When, so a row is typed in one go.
+TEST(DetailsDrawer, TabMovesTheEditorAlongTheRowWhileTyping)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    clickButton(drawer.Canvas1());
+    drawer.activateWindow();
+    typeText(QStringLiteral("Insulin"));
+    pressKey(Qt::Key_Tab);
+    typeText(QStringLiteral("10u"));
+    pressKey(Qt::Key_Tab);
+    typeText(QStringLiteral("8am"));
+    clickToolbar(window, QStringLiteral("DailyBtn"));
+    EXPECT_EQ(detailsBytes(march1), QByteArray("Insulin@@@10u@@@8am\nendofmeds\n\n\n"));
+}
+
+// Tab and the right arrow go on, Shift+Tab and the left arrow back, within
+// the row and never past its ends; each selects the text it lands on.
+TEST(DetailsDrawer, MedicationKeysMoveTheEditorUpToEitherEnd)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    writeDetails(march1, "a0@@@a1@@@a2\nb0@@@b1@@@b2\nendofmeds\n\n\n");
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    platform::ListBox& list = drawer.ListBox1();
+    const struct {
+        int row, column;
+        Qt::Key key;
+        int toColumn;
+    } cases[] = {
+        {0, 0, Qt::Key_Tab, 1},     {0, 1, Qt::Key_Tab, 2},      {0, 2, Qt::Key_Tab, 2},
+        {1, 0, Qt::Key_Right, 1},   {1, 1, Qt::Key_Right, 2},    {1, 2, Qt::Key_Right, 2},
+        {1, 2, Qt::Key_Backtab, 1}, {1, 1, Qt::Key_Backtab, 0},  {1, 0, Qt::Key_Backtab, 0},
+        {0, 2, Qt::Key_Left, 1},    {0, 1, Qt::Key_Left, 0},     {0, 0, Qt::Key_Left, 0},
+    };
+    for (const auto& c : cases) {
+        list.editCell(c.row, c.column);
+        ASSERT_NE(list.activeCell(), nullptr);
+        list.activeCell()->setCursorPosition(1);
+        QTest::keyClick(list.activeCell(), c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_NE(list.activeCell(), nullptr) << c.row << c.column << c.key;
+        EXPECT_EQ(list.editedRow(), c.row) << c.row << c.column << c.key;
+        EXPECT_EQ(list.editedColumn(), c.toColumn) << c.row << c.column << c.key;
+        const QString cell = QString(QChar(u'a' + c.row)) + QString::number(c.toColumn);
+        EXPECT_EQ(list.cell(c.row, c.toColumn), cell);
+        EXPECT_EQ(list.activeCell()->selectedText(), cell) << c.row << c.column << c.key;
+    }
+}
+
+// At the drawer's width the three columns show the doses and times of a
+// schedule whole: a dose cut short could be read as another number.
+TEST(DetailsDrawer, MedicationColumnsShowDosesAndTimesWhole)
+{
+    testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
+    testsupport::writeDataFile(QStringLiteral("BKYMedications"),
+                               "Aspirin@#@1000 mg@#@with each meal\nInsulin@#@22 units@#@breakfast\n");
+    Window1& window = testsupport::openMainWindow();
+    detailsWindow& drawer = openDrawer(window, 0);
+    clickButton(drawer.Canvas12());
+    platform::ListBox& list = drawer.ListBox1();
+    ASSERT_EQ(list.rowCount(), 2);
+    // The list draws a cell's text 3 pixels in from either side.
+    const int insets = 6;
+    const QFontMetricsF metrics(list.font());
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QString text = list.cell(row, column);
+            EXPECT_LE(metrics.horizontalAdvance(text) + insets, list.columnWidthActual(column)) << text.toStdString();
+        }
+    }
+    EXPECT_LE(list.columnWidthActual(0) + list.columnWidthActual(1) + list.columnWidthActual(2),
+              list.viewport()->width());
+}
+
 // Opened from the toolbar the drawers stand at the main window's top + 10
 // (details, right edge) and + 12 (resources, left edge) with its height; a
 // move docks both at top + 12 and height - 25; a change of size sets only
