@@ -190,7 +190,10 @@ public:
     std::vector<int> selectedRows() const;
     void setMultipleSelection(bool multiple);
 
-    // Editing.
+    // Editing. While a cell's editor is open no key closes it unawares: Tab
+    // and Shift+Tab that onCellKeyDown leaves move it to the next or previous
+    // editable column of the row, keys it has no use for stay with it, and
+    // after Return or Escape closed it a character typed on goes into the cell.
     void editCell(int row, int column);
     QLineEdit* activeCell() const { return editor_; }
     int editedRow() const;
@@ -269,7 +272,8 @@ private:
     int editorRow_ = -1;
     int editorColumn_ = -1;
     QString editorOpenedWith_;
-    // The cell whose editor Return or Escape closed last, which takes what is typed next while it stays current.
+    // The cell whose editor Return or Escape closed last; it takes what is
+    // typed next while it stays current.
     QPersistentModelIndex closedByKey_;
     bool columnLines_ = true;
     // The file type of the files the list takes from a drop (null: none), and whether it takes text.
