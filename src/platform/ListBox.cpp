@@ -126,7 +126,9 @@ public:
             event->ignore();
             return false;
         }
-        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        // A tool tip reads markup as rich text; the cell's text is the person's own, shown as typed.
+        QToolTip::showText(event->globalPos(), QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()),
+                           view->viewport(), option.rect);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@ using platform::ListBox;
 
 namespace {
 
-// The tool tip the list shows while the pointer rests on the cell; empty for none.
+// The text of the tool tip the list shows while the pointer rests on the
+// cell, as a person reads it; empty for none.
 QString toolTipAt(ListBox& list, int row, int column)
 {
     QToolTip::hideText();
@@ -20,7 +22,10 @@ QString toolTipAt(ListBox& list, int row, int column)
     const QPoint at = list.visualRect(list.model()->index(row, column)).center();
     QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
     QApplication::sendEvent(list.viewport(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    if (!QToolTip::isVisible())
+        return {};
+    const QString shown = QToolTip::text();
+    return Qt::mightBeRichText(shown) ? QTextDocumentFragment::fromHtml(shown).toPlainText() : shown;
 }
 
 // The shortest run of the letter n whose width in the list's font is over this many pixels.
@@ -47,6 +52,9 @@ TEST(ListBoxToolTips, ACellCutShortShowsItsWholeText)
     list.addRowCells({QStringLiteral("short"), wide});
     // Beside a row's picture a text has less room than the column's width.
     list.addRowCells({narrow, narrow});
+    // Markup in a cell is text like any other.
+    const QString markup = QStringLiteral("<b>Insulin</b> &amp; ") + wide;
+    list.addRowCells({QString(), markup});
     QPixmap picture(70, 10);
     picture.fill(Qt::red);
     list.setRowPicture(1, picture);
@@ -57,5 +65,6 @@ TEST(ListBoxToolTips, ACellCutShortShowsItsWholeText)
     EXPECT_EQ(toolTipAt(list, 0, 1), wide);
     EXPECT_EQ(toolTipAt(list, 1, 0), narrow);
     EXPECT_EQ(toolTipAt(list, 1, 1), QString());
+    EXPECT_EQ(toolTipAt(list, 2, 1), markup);
     QToolTip::hideText();
 }
