@@ -148,6 +148,7 @@ int countLines(QStringView text, double width, const TextWidth& measure)
 void layOut(Sheet& sheet, int linesPerPage, const Options& options)
 {
     const TextWidth measure = sheet.textWidth();
+    const double width = sheet.detailWidth();
     Lines lines(sheet, std::max(linesPerPage, 1));
     sheet.headingBlock();
     lines.y = 2;
@@ -161,19 +162,19 @@ void layOut(Sheet& sheet, int linesPerPage, const Options& options)
         lines.breakUnlessFits(lines.y);
         if (options.medication) {
             // One line per medication row, its line end no line of its own.
-            const QStringList medication = wrapLines(withoutFinalLineBreak(details.medication), kDetailWidth, measure);
+            const QStringList medication = wrapLines(withoutFinalLineBreak(details.medication), width, measure);
             lines.breakUnlessFits(lines.y + std::max(details.medicationLines, int(medication.size())));
             lines.block(kMedicationLabel, medication);
         }
         lines.breakUnlessFits(lines.y);
         if (options.exercise) {
-            const QStringList exercise = wrapLines(details.exercise, kDetailWidth, measure);
+            const QStringList exercise = wrapLines(details.exercise, width, measure);
             lines.breakUnlessFits(lines.y + int(exercise.size()));
             lines.block(kExerciseLabel, exercise);
         }
         lines.breakUnlessFits(lines.y);
         if (options.food) {
-            const QStringList food = wrapLines(details.food, kDetailWidth, measure);
+            const QStringList food = wrapLines(details.food, width, measure);
             lines.breakUnlessFits(lines.y + int(food.size()));
             lines.block(kFoodLabel, food);
         }

@@ -48,6 +48,8 @@ struct DayDetails {
     int medicationLines = 0;
 };
 
+constexpr double kDetailWidth = 450;
+
 // What the report is laid out on: the day table, the details files and the
 // pages of the print job.
 class Sheet {
@@ -58,6 +60,8 @@ public:
     virtual bool printsRow(int row) = 0;
     virtual DayDetails details(int row) = 0;
     virtual TextWidth textWidth() = 0;
+    // The width detail texts wrap at: kDetailWidth, where the page has room.
+    virtual double detailWidth() { return kDetailWidth; }
 
     virtual void headingBlock() = 0;
     virtual void newPage() = 0;
@@ -67,7 +71,6 @@ public:
     virtual void averagesLine(int line) = 0;
 };
 
-constexpr double kDetailWidth = 450;
 inline const QString kMedicationLabel = QStringLiteral("Medication: ");
 inline const QString kExerciseLabel = QStringLiteral("Exercise: ");
 inline const QString kFoodLabel = QStringLiteral("Food: ");

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -58,6 +59,14 @@ public:
     DayTableReport::TextWidth textWidth() override
     {
         return [this](QStringView text) { return double(metrics_.horizontalAdvance(text.toString())); };
+    }
+
+    // Within the printable width: the margins, a turned page or a narrow
+    // paper leave less than the detail texts' 450 after their start.
+    double detailWidth() override
+    {
+        const double printable = printer_.pageLayout().paintRect(QPageLayout::Point).width();
+        return std::clamp(printable - detailX_, 1.0, DayTableReport::kDetailWidth);
     }
 
     void headingBlock() override

@@ -92,6 +92,13 @@ QWidget* messageParent(int waitMilliseconds)
     return dialogParent();
 }
 
+std::unique_ptr<QPrinter> newPrinter(const PageSetup* setup)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(setup ? setup->layout : defaultPageLayout());
+    return printer;
+}
+
 bool saveChosenFile(const QString& path, const QByteArray& bytes)
 {
     return saveChosenPieces(path, [&bytes](const auto& put) { put(bytes); });
@@ -182,9 +189,7 @@ bool DesktopInteraction::runPageSetup(PageSetup& setup)
 
 std::unique_ptr<QPrinter> DesktopInteraction::runPrintDialog(const PageSetup* setup)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (setup)
-        printer->setPageLayout(setup->layout);
+    std::unique_ptr<QPrinter> printer = newPrinter(setup);
     QPrintDialog dialog(printer.get(), dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
@@ -193,9 +198,7 @@ std::unique_ptr<QPrinter> DesktopInteraction::runPrintDialog(const PageSetup* se
 
 std::unique_ptr<QPrinter> DesktopInteraction::runPrintToPdfDialog(const PageSetup* setup, const QString& suggestedName)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (setup)
-        printer->setPageLayout(setup->layout);
+    std::unique_ptr<QPrinter> printer = newPrinter(setup);
     // A PDF output file makes the dialog open on its "Print to File (PDF)" destination.
     printer->setOutputFormat(QPrinter::PdfFormat);
     QString file = suggestedName;

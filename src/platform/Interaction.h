@@ -87,6 +87,10 @@ QWidget* dialogParent();
 // by it; after the wait it has no parent.
 QWidget* messageParent(int waitMilliseconds = 3000);
 
+// A printer at its full resolution, on the page setup's layout, or on the
+// default page layout when there is none: what the print dialog starts from.
+std::unique_ptr<QPrinter> newPrinter(const PageSetup* setup);
+
 // Short forms for callers.
 inline void showMessage(const QString& text) { interaction().showMessage(text); }
 // Saves a file the person chose (an export, an archive, a saved log); when

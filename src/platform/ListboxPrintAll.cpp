@@ -19,9 +19,7 @@ ListboxPrintAll::ListboxPrintAll()
 
 void ListboxPrintAll::print(const ListBox& list, bool fit)
 {
-    // A new page setup starts from the printer's own paper and margins.
     PageSetup setup;
-    setup.layout = QPrinter(QPrinter::HighResolution).pageLayout();
     if (!interaction().runPageSetup(setup))
         return;
     const std::unique_ptr<QPrinter> printer = interaction().runPrintDialog(&setup);

@@ -2,11 +2,10 @@
 
 #include "platform/FileTypes.h"
 #include "platform/MenuCommands.h"
+#include "platform/PageSetup.h"
 #include "shell/FileTypes1.h"
 
 #include "support/PdfFiles.h"
-
-#include <QPrinter>
 
 using testsupport::scripted;
 
@@ -142,7 +141,8 @@ TEST_F(Archive, PrintPutsTheTitleOnPageOneAndBlocksOfTextOnEveryPage)
     // lines: at least four pages, the last of them not empty.
     const int pages = testsupport::pdfPageCount(pdf);
     ASSERT_GE(pages, 4);
-    const QRectF printable = QPrinter(QPrinter::HighResolution).pageLayout().paintRect(QPageLayout::Point);
+    EXPECT_TRUE(testsupport::printedWithinMargins(pdf, testsupport::kLetterPaper));
+    const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
     for (int page = 1; page <= pages; ++page) {
         const auto words = testsupport::pdfWords(pdf, page);
         ASSERT_FALSE(words.empty()) << page;

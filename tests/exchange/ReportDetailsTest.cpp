@@ -2,6 +2,7 @@
 
 #include "core/DayDetailsFile.h"
 #include "platform/Folders.h"
+#include "platform/MenuCommands.h"
 
 #include "support/PdfFiles.h"
 
@@ -166,4 +167,45 @@ TEST_F(ReportDetails, AFoodTextLongerThanAPageRunsOnOverTheNextPagesWithinThem)
         }
     }
     EXPECT_TRUE(printedLines(pdf).contains(QStringLiteral("12/2/26 6 6.0")));
+}
+
+// Every report comes out on the paper of the locale (Letter in en_US), over
+// as many pages as it takes, with all its ink a quarter inch inside the
+// paper: detail texts wrap within the printable width, which the margins and
+// a turned page leave narrower than their 450 points. A page setup chosen in
+// Print Setup holds for the reports after it.
+TEST_F(ReportDetails, EveryReportKeepsItsInkWithinTheMarginsOfItsPaper)
+{
+    std::vector<QStringList> days;
+    const QString walk = QStringLiteral("a long walk along the river and back over the hill ").repeated(3).trimmed();
+    for (int day = 1; day <= 12; ++day) {
+        days.push_back({QStringLiteral("12/%1/26").arg(day), QStringLiteral("5.%1").arg(day % 10)});
+        writeDetails(QDate(2026, 12, day),
+                     "Insulin glargine, slow acting@@@ten units, more after a large meal@@@"
+                     "before breakfast, every morning with water\nendofmeds\n"
+                         + QStringLiteral("porridge with berries, %1").arg(walk).toUtf8() + "\n" + walk.toUtf8()
+                         + "\n");
+    }
+    setDays(days);
+    select({0, 1, 2, 3, 4, 5});
+    Globals::gIncludeMeds = Globals::gIncludeExercise = Globals::gIncludeFood = true;
+    const auto printEach = [this](const QSizeF& paper) {
+        for (const QString& item : {QStringLiteral("FilePrint"), QStringLiteral("FilePrintSelected"),
+                                    QStringLiteral("FileSaveAsPDF")}) {
+            const QString pdf = path(item + QStringLiteral(".pdf"));
+            scripted().nextPrintFiles.push_back(pdf);
+            platform::menuCommands().dispatch(item, window);
+            EXPECT_GE(testsupport::pdfPageCount(pdf), 2) << item.toStdString();
+            EXPECT_TRUE(testsupport::printedWithinMargins(pdf, paper)) << item.toStdString();
+            QFile::remove(pdf);
+        }
+    };
+    printEach(testsupport::kLetterPaper);
+
+    scripted().whilePageSetup = [](platform::PageSetup& setup) {
+        setup.layout.setOrientation(QPageLayout::Landscape);
+    };
+    scripted().nextPageSetupAnswers.push_back(true);
+    window->FilePrintSetup_Action();
+    printEach(testsupport::kLetterPaper.transposed());
 }

@@ -88,12 +88,13 @@ TEST_F(Report, PrintAllShowsTheHeadingEveryDayAndTheAveragesButNoWeight)
                                        "Averages: 5.7 7.0 7.6 8.5 10.0 8.5 10.6 8.1"}));
     EXPECT_FALSE(testsupport::pdfText(pdf).contains(QStringLiteral("70.4")));
 
-    // Fixed places in units of 72 per inch, from the page's corner (no margins).
+    // Fixed places in units of 72 per inch, from the printable area's corner.
     const int h = reportTextHeight();
+    const QPointF corner = platform::PageSetup().layout.paintRect(QPageLayout::Point).topLeft();
     const auto words = testsupport::pdfWords(pdf, 1);
-    const auto at = [&words](const QString& text) {
+    const auto at = [&words, corner](const QString& text) {
         const testsupport::PdfWord* found = word(words, text);
-        return found ? QPointF(found->xMin, found->yMax) : QPointF(-1, -1);
+        return found ? QPointF(found->xMin, found->yMax) - corner : QPointF(-1, -1);
     };
     EXPECT_NEAR(at("Quillbook").x(), 50, 1);
     EXPECT_NEAR(at("BREAKFAST").x(), 155, 1);
@@ -118,8 +119,9 @@ TEST_F(Report, PrintAllShowsTheHeadingEveryDayAndTheAveragesButNoWeight)
     testsupport::runTool(QStringLiteral("pdftoppm"), {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
     const QImage page(png + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page.pixelColor(130, 2 * h + 70), QColor(209, 229, 255));
-    EXPECT_EQ(page.pixelColor(540, 2 * h + 70), QColor(Qt::white));
+    const QPoint band = QPoint(130, 2 * h + 70) + corner.toPoint();
+    EXPECT_EQ(page.pixelColor(band), QColor(209, 229, 255));
+    EXPECT_EQ(page.pixelColor(band + QPoint(410, 0)), QColor(Qt::white));
 }
 
 TEST_F(Report, AnEmptyTablePrintsTheHeadingAndTheAveragesOnLineThree)
@@ -161,6 +163,23 @@ TEST_F(Report, LinesPerPageFollowThePageHeight)
                 EXPECT_LE(word.yMax, c.pageHeight) << c.pageHeight << " page " << page;
         QFile::remove(pdf);
     }
+}
+
+// Where the locale measures in metric units every report comes out on A4,
+// within its margins, Print Selected's report before any page setup too.
+TEST_F(Report, InAMetricLocaleEveryReportComesOutOnA4)
+{
+    days(60);
+    select({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const QString& item :
+         {QStringLiteral("FilePrintSelected"), QStringLiteral("FilePrint"), QStringLiteral("FileSaveAsPDF")}) {
+        const QString pdf = print(item);
+        EXPECT_GE(testsupport::pdfPageCount(pdf), 2) << item.toStdString();
+        EXPECT_TRUE(testsupport::printedWithinMargins(pdf, testsupport::kA4Paper)) << item.toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(Report, PrintSelectedPrintsOnlyTheSelectedDaysAndStoresNoPageSetup)

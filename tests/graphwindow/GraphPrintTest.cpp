@@ -3,6 +3,7 @@
 #include "GraphTesting.h"
 
 #include "platform/MenuCommands.h"
+#include "platform/PageSetup.h"
 
 #include "support/PdfFiles.h"
 
@@ -57,17 +58,18 @@ TEST_F(GraphPrint, PrintButtonPrintsTheChartAndTheLegendOnOnePage)
         EXPECT_TRUE(text.contains(entry)) << entry.toStdString();
 
     // The chart in its 450-high band at the page's top, the legend in two
-    // columns of four lines from (70, 480) and (200, 480), in page points.
-    // Each entry's "--" begins at its point; its baseline is the point's y,
-    // with the descent of 11-point text below it.
+    // columns of four lines from (70, 480) and (200, 480), in points from
+    // the printable area's corner. Each entry's "--" begins at its point;
+    // its baseline is the point's y, with the descent of 11-point text below it.
+    const QPointF corner = platform::PageSetup().layout.paintRect(QPageLayout::Point).topLeft();
     const auto words = testsupport::pdfWords(file, 1);
     double chartBottom = 0;
     std::vector<QPointF> dashes;
     for (const auto& word : words) {
         if (word.text == u"Range:")
-            chartBottom = word.yMax;
+            chartBottom = word.yMax - corner.y();
         if (word.text == u"--")
-            dashes.push_back({word.xMin, word.yMax});
+            dashes.push_back(QPointF(word.xMin, word.yMax) - corner);
     }
     EXPECT_GT(chartBottom, 400);
     EXPECT_LE(chartBottom, 450);
@@ -128,16 +130,17 @@ TEST_F(GraphPrint, MenuPrintDrawsTheChartAloneOverTheWholePage)
     EXPECT_TRUE(text.contains(QStringLiteral("Quillbook® Graph")));
     EXPECT_TRUE(text.contains(QStringLiteral("Blood Glucose")));
     EXPECT_FALSE(text.contains(QStringLiteral("--")));
-    // Over the whole page: the day axis stands near the bottom of a Letter
-    // page, the title 20 points below its top at the printer's resolution too.
+    // Over the whole printable area: the day axis stands near its bottom,
+    // the title 20 points below its top at the printer's resolution too.
+    const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
     double lowest = 0;
     for (const auto& word : testsupport::pdfWords(file, 1)) {
         lowest = std::max(lowest, word.yMax);
         if (word.text.startsWith(u"Quillbook"))
-            EXPECT_NEAR(word.yMin, 20, 3);
+            EXPECT_NEAR(word.yMin, printable.top() + 20, 3);
     }
-    EXPECT_GT(lowest, 700);
-    EXPECT_LE(lowest, 792.5);
+    EXPECT_GT(lowest, printable.bottom() - 90);
+    EXPECT_LE(lowest, printable.bottom() + 0.5);
 }
 
 TEST_F(GraphPrint, ControlPPrintsTheChartWhileTheGraphIsInFront)
@@ -154,6 +157,43 @@ TEST_F(GraphPrint, ControlPPrintsTheChartWhileTheGraphIsInFront)
     ASSERT_EQ(testsupport::pdfPageCount(file), 1);
     EXPECT_TRUE(simplified(file).contains(QStringLiteral("Quillbook® Graph")));
     EXPECT_FALSE(simplified(file).contains(QStringLiteral("--")));
+}
+
+// Both prints, upright or turned in the page setup, come out on the paper
+// of the locale (Letter in en_US) with all their ink a quarter inch inside
+// it, though the chart spans the printable width. The page setup is each
+// print's own: after a turned page the next print is upright again.
+TEST_F(GraphPrint, BothPrintsKeepTheirInkWithinTheMarginsUprightAndTurned)
+{
+    addDays(month());
+    GrafThingWindow& graph = openGraph();
+    const struct {
+        const char* name;
+        bool menu;
+        bool turned;
+    } cases[] = {
+        {"button-turned", false, true},
+        {"button-upright", false, false},
+        {"menu-turned", true, true},
+        {"menu-upright", true, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        scripted().whilePageSetup = nullptr;
+        if (row.turned)
+            scripted().whilePageSetup = [](platform::PageSetup& setup) {
+                setup.layout.setOrientation(QPageLayout::Landscape);
+            };
+        const QString file = pdf(QString::fromLatin1(row.name) + QStringLiteral(".pdf"));
+        answerDialogs(file);
+        if (row.menu)
+            graph.filePrint_Action();
+        else
+            click(graph.Canvas2());
+        ASSERT_EQ(testsupport::pdfPageCount(file), 1);
+        const QSizeF paper = row.turned ? testsupport::kLetterPaper.transposed() : testsupport::kLetterPaper;
+        EXPECT_TRUE(testsupport::printedWithinMargins(file, paper));
+    }
 }
 
 TEST_F(GraphPrint, CancelledDialogsPrintNothing)

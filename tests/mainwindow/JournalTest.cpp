@@ -2,6 +2,7 @@
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
 #include "platform/Dates.h"
+#include "platform/PageSetup.h"
 
 #include "support/DataFiles.h"
 #include "support/PdfFiles.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,9 +124,10 @@ TEST(Journal, PrintsOneBlockOfWholeLinesPerPage)
     }
     EXPECT_TRUE(testsupport::pdfText(pdf, 1).contains(QStringLiteral("Entry 1 of")));
     EXPECT_TRUE(testsupport::pdfText(pdf, 3).contains(QStringLiteral("Entry %1 of").arg(count)));
+    EXPECT_TRUE(testsupport::printedWithinMargins(pdf, testsupport::kLetterPaper));
 
     // The block stands at (50, 50) of the printable page, in points.
-    const QRectF printable = QPrinter(QPrinter::HighResolution).pageLayout().paintRect(QPageLayout::Point);
+    const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
     for (int page = 1; page <= 3; ++page) {
         const auto words = testsupport::pdfWords(pdf, page);
         ASSERT_FALSE(words.empty());
@@ -146,7 +147,7 @@ TEST(Journal, LongLinesWrapAt475Points)
     scripted().nextPrintFiles.push_back(pdf);
     window.PrintLog(window.JournalFld());
     ASSERT_EQ(testsupport::pdfPageCount(pdf), 1);
-    const QRectF printable = QPrinter(QPrinter::HighResolution).pageLayout().paintRect(QPageLayout::Point);
+    const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
     double right = 0;
     for (const auto& word : testsupport::pdfWords(pdf, 1))
         right = std::max(right, word.xMax);

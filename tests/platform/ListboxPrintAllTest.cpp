@@ -244,6 +244,8 @@ TEST(ListboxPrintAll, PrintsThroughItsOwnDialogsIntoAPdf)
     ASSERT_EQ(scripted().printDialogRuns, 2);
     ASSERT_TRUE(scripted().printDialogSetups[1].has_value());
     ASSERT_EQ(testsupport::pdfPageCount(pdf), 1);
+    // The rules along the printable area's edges, and the shading, too.
+    EXPECT_TRUE(testsupport::printedWithinMargins(pdf, testsupport::kLetterPaper));
     const QString text = testsupport::pdfText(pdf);
     for (const char* expected : {"Medication", "Dosage", "Schedule", "Insulin", "10 u", "before breakfast",
                                  "Metformin", "500 mg", "with supper"})

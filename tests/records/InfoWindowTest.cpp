@@ -383,6 +383,7 @@ TEST(InfoWindow, PrintsTheScheduleFittedToThePage)
     scripted().nextPrintFiles.push_back(pdf);
     click(window.Canvas1());
     ASSERT_EQ(testsupport::pdfPageCount(pdf), 1);
+    EXPECT_TRUE(testsupport::printedWithinMargins(pdf, testsupport::kLetterPaper));
     const QString text = testsupport::pdfText(pdf);
     for (const char* expected : {"Medication", "Dosage", "Schedule", "Insulin", "before breakfast", "with supper"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;

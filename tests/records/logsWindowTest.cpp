@@ -6,6 +6,7 @@
 #include "platform/DataFiles.h"
 #include "platform/Dates.h"
 #include "platform/Folders.h"
+#include "platform/PageSetup.h"
 #include "shell/App.h"
 #include "shell/Toolbar1.h"
 
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -195,7 +195,8 @@ TEST(logsWindow, PrintsTheLogInFrontOneBlockPerPage)
     EXPECT_TRUE(testsupport::pdfText(pdf, 1).contains(QStringLiteral("Dose 1 taken")));
     EXPECT_TRUE(testsupport::pdfText(pdf, 2).contains(lines.last()));
     EXPECT_FALSE(testsupport::pdfText(pdf).contains(QStringLiteral("Food")));
-    const QRectF printable = QPrinter(QPrinter::HighResolution).pageLayout().paintRect(QPageLayout::Point);
+    EXPECT_TRUE(testsupport::printedWithinMargins(pdf, testsupport::kLetterPaper));
+    const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
     const auto words = testsupport::pdfWords(pdf, 2);
     ASSERT_FALSE(words.empty());
     EXPECT_NEAR(words.front().xMin, printable.left() + 50, 2);

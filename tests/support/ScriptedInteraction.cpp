@@ -48,10 +48,16 @@ QString ScriptedInteraction::chooseFileToSave(const platform::SaveDialogRequest&
     return takeFront(nextFilesToSave).value_or(QString());
 }
 
-bool ScriptedInteraction::runPageSetup(platform::PageSetup&)
+bool ScriptedInteraction::runPageSetup(platform::PageSetup& setup)
 {
     ++pageSetupRuns;
-    return takeFront(nextPageSetupAnswers).value_or(false);
+    platform::PageSetup chosen = setup;
+    if (whilePageSetup)
+        whilePageSetup(chosen);
+    const bool confirmed = takeFront(nextPageSetupAnswers).value_or(false);
+    if (confirmed)
+        setup = chosen;
+    return confirmed;
 }
 
 std::unique_ptr<QPrinter> ScriptedInteraction::runPrintToPdfDialog(const platform::PageSetup* setup,
@@ -70,9 +76,7 @@ std::unique_ptr<QPrinter> ScriptedInteraction::runPrintDialog(const platform::Pa
     const QString file = takeFront(nextPrintFiles).value_or(QString());
     if (file.isEmpty())
         return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (setup)
-        printer->setPageLayout(setup->layout);
+    std::unique_ptr<QPrinter> printer = platform::newPrinter(setup);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
     return printer;

@@ -44,6 +44,9 @@ public:
     std::deque<QString> nextFilesToOpen;
     std::deque<QString> nextFilesToSave;
     std::deque<bool> nextPageSetupAnswers;
+    // Called with the page setup while its dialog shows, as the person
+    // changes it; the changes count only when the dialog is confirmed.
+    std::function<void(platform::PageSetup&)> whilePageSetup;
     // A PDF file to print into; an empty text cancels the print dialog.
     std::deque<QString> nextPrintFiles;
     // Called with each modal window while it shows; the window is closed
