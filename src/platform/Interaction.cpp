@@ -46,6 +46,32 @@ bool canCarryDialogs(const QWidget* window)
     }
 }
 
+// The window a page-setup or print dialog stood over, which has asked for the
+// focus back: until the window manager gives it, no window is active, and a
+// dialog that follows at once (the print dialog after the page setup) would
+// otherwise stand over the main window and bring that forward.
+QPointer<QWidget>& returningWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// Runs a printing dialog modally over the window that asked for it, and
+// gives that window the focus back afterwards: left to itself, the window
+// manager may hand the focus to another of our windows and raise it over
+// the one the person was working in.
+bool runOverDialogParent(QDialog& dialog)
+{
+    QWidget* asking = dialog.parentWidget();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (asking && canCarryDialogs(asking)) {
+        asking->raise();
+        asking->activateWindow();
+        returningWindow() = asking;
+    }
+    return accepted;
+}
+
 // Ends a wait as soon as a window that can carry a dialog shows.
 class ShownWindowWatch : public QObject {
 public:
@@ -73,6 +99,8 @@ QWidget* dialogParent()
 {
     if (QWidget* active = QApplication::activeWindow(); canCarryDialogs(active))
         return active;
+    if (QWidget* returning = returningWindow(); canCarryDialogs(returning))
+        return returning;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (canCarryDialogs(window))
             return window;
@@ -181,7 +209,7 @@ bool DesktopInteraction::runPageSetup(PageSetup& setup)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(setup.layout);
     QPageSetupDialog dialog(&printer, dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runOverDialogParent(dialog))
         return false;
     setup.layout = printer.pageLayout();
     return true;
@@ -191,7 +219,7 @@ std::unique_ptr<QPrinter> DesktopInteraction::runPrintDialog(const PageSetup* se
 {
     std::unique_ptr<QPrinter> printer = newPrinter(setup);
     QPrintDialog dialog(printer.get(), dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runOverDialogParent(dialog))
         return nullptr;
     return printer;
 }
@@ -206,7 +234,7 @@ std::unique_ptr<QPrinter> DesktopInteraction::runPrintToPdfDialog(const PageSetu
         file = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(file);
     printer->setOutputFileName(file);
     QPrintDialog dialog(printer.get(), dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runOverDialogParent(dialog))
         return nullptr;
     return printer;
 }

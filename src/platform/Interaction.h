@@ -77,9 +77,11 @@ public:
     void exitApplication(int code) override;
 };
 
-// The window a dialog stands over: the active window, or else the first
-// window on screen that can carry one (never a menu, tool tip or message
-// box); null when there is none.
+// The window a dialog stands over: the active window; or else, while the
+// window manager has yet to give it back the focus, the window the last page
+// setup or print dialog stood over; or else the first window on screen that
+// can carry one (never a menu, tool tip or message box); null when there is
+// none.
 QWidget* dialogParent();
 // The same for a message. One that comes while the program is still
 // starting, before any window is on screen, waits on the event loop for the

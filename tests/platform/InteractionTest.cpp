@@ -1,10 +1,12 @@
 #include "platform/Interaction.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 
@@ -118,4 +120,50 @@ TEST(DesktopMessages, ShowTheirTextAsPlainText)
     };
     EXPECT_EQ(formatOfNextBox([&text](auto& desktop) { desktop.showMessage(text); }), Qt::PlainText);
     EXPECT_EQ(formatOfNextBox([&text](auto& desktop) { EXPECT_FALSE(desktop.askQuitAnyway(text)); }), Qt::PlainText);
+}
+
+// A window beside the main one prints: its page-setup and print dialogs
+// stand over it, one after the other, and it is the active window again
+// once they have closed, whether they were confirmed or cancelled. Between
+// one dialog and the next, no window is active until the window manager
+// gives the focus back; the main window must not take the next dialog then.
+TEST(DesktopPrinting, DialogsStandOverTheWindowThatAskedAndLeaveItInFront)
+{
+    QMainWindow main;
+    main.show();
+    QWidget team(nullptr, Qt::Window);
+    team.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&team));
+    team.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&team));
+
+    std::vector<QWidget*> parents;
+    const auto answerNextDialog = [&parents](bool confirm) {
+        QTimer::singleShot(0, [&parents, confirm] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            parents.push_back(dialog->parentWidget());
+            confirm ? dialog->accept() : dialog->reject();
+        });
+    };
+    // The focus on its way back from a closed dialog, as on a desktop.
+    const auto noWindowActiveYet = [] { QApplication::setActiveWindow(nullptr); };
+    platform::DesktopInteraction desktop;
+    platform::PageSetup setup;
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        parents.clear();
+        answerNextDialog(confirm);
+        EXPECT_EQ(desktop.runPageSetup(setup), confirm);
+        noWindowActiveYet();
+        answerNextDialog(confirm);
+        const bool printed = desktop.runPrintDialog(&setup) != nullptr;
+        EXPECT_EQ(printed, confirm);
+        noWindowActiveYet();
+        answerNextDialog(false);
+        EXPECT_EQ(desktop.runPrintToPdfDialog(&setup, QStringLiteral("schedule.pdf")), nullptr);
+        noWindowActiveYet();
+        EXPECT_EQ(parents, (std::vector<QWidget*>{&team, &team, &team}));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&team));
+    }
 }
