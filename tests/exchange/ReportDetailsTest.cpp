@@ -148,7 +148,7 @@ TEST_F(ReportDetails, AFoodTextLongerThanAPageRunsOnOverTheNextPagesWithinThem)
         const auto words = testsupport::pdfWords(pdf, page);
         EXPECT_FALSE(words.empty()) << page;
         for (const auto& word : words) {
-            // The default page: US Letter without margins, 792 high, 612 wide.
+            // The default page: US Letter, 792 high and 612 wide.
             EXPECT_LE(word.yMax, 792) << page;
             EXPECT_LE(word.xMax, 612) << page;
         }
