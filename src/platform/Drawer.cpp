@@ -54,6 +54,7 @@ void Drawer::setLayoutSize(QSize size)
 {
     resize(size);
     followedSize_ = this->size();
+    layoutWidth_ = width();
 }
 
 void Drawer::sizeChanged()
@@ -76,17 +77,26 @@ void Drawer::glueToEdge()
     if (!parent_)
         return;
     const QRect frame = parent_->frameGeometry();
-    const int width = frameGeometry().width();
+    const int width = layoutWidth_ > 0 ? layoutWidth_ : frameGeometry().width();
     const QScreen* screen = parent_->screen();
     if (!screen) {
         move(side_ == Side::Left ? frame.left() - width : frame.right() + 1, y());
         return;
     }
-    const SidePlacement place = placeBeside(frame, width, screen->availableGeometry(), side_);
+    // The controls keep a few pixels of margin on the side away from the parent.
+    constexpr int kNarrowestMargin = 4;
+    const QRect controls = childrenRect();
+    const int narrowest = controls.isEmpty() ? width : controls.right() + 1 + kNarrowestMargin;
+    const SidePlacement place = placeBeside(frame, width, screen->availableGeometry(), side_, narrowest);
     if (place.side != side_) {
         side_ = place.side;
         // The darker line belongs against the parent.
         update();
+    }
+    if (place.width != this->width()) {
+        // Only margin is given up: the controls locked to the right edge stay where the layout put them.
+        followedSize_.setWidth(place.width);
+        resize(place.width, height());
     }
     move(place.left, y());
 }

@@ -17,7 +17,9 @@ namespace platform {
 // Edge codes: 2 the parent's right edge, 3 its left edge (any other code
 // means the right edge). Where that edge leaves no room for the drawer on
 // the parent's screen, the drawer stands at the other edge, and it keeps to
-// the edge it stands at until that one runs out of room (placeBeside). A
+// the edge it stands at until that one runs out of room (placeBeside). With
+// room for its layout's width on neither side, it gives up the empty margin
+// beyond its controls before it stands over the parent's edge. A
 // drawer shown with the plain show() stands on its own as a small framed
 // tool window.
 class Drawer : public QWidget {
@@ -64,6 +66,8 @@ private:
     // Hidden because the parent was hidden or minimised, to come back with it.
     bool hiddenWithParent_ = false;
     QSize followedSize_;
+    // The width its layout gives it, which it takes whenever there is room.
+    int layoutWidth_ = 0;
 };
 
 } // namespace platform

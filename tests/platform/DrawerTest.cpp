@@ -160,6 +160,51 @@ TEST(Drawer, FollowsAParentThatGrowsByTheSameRule)
     EXPECT_TRUE(area.contains(drawer.frameGeometry()));
 }
 
+// With room for its layout's width on neither side, a drawer gives up the
+// empty margin beyond its controls rather than stand over its parent, and
+// takes its whole width again where there is room.
+TEST(Drawer, GivesUpItsMarginBeforeItCoversTheParent)
+{
+    const QRect area = screenArea();
+    ASSERT_GE(area.width(), 800);
+    ParentWindow parent;
+    RecordingDrawer drawer;
+    drawer.setLayoutSize(QSize(276, 300));
+    QWidget control(&drawer);
+    control.setGeometry(20, 10, 236, 20);
+    drawer.showWithin(parent.window, Drawer::kRightEdge);
+    // What the desktop's frame adds to the window: at its left, and in all.
+    const int frameLeft = parent.window.geometry().x() - parent.window.frameGeometry().x();
+    const int frameExtra = parent.window.frameGeometry().width() - parent.window.width();
+
+    struct Case {
+        const char* what;
+        int roomOnEachSide;
+        int expectedWidth;
+    };
+    // The control ends at 256; four pixels of margin beyond it stay.
+    const Case cases[] = {
+        {"room for it all", 276, 276},
+        {"ten pixels short", 266, 266},
+        {"down to the margin kept", 260, 260},
+        {"one pixel less: over the parent at full width", 259, 276},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int parentWidth = area.width() - 2 * c.roomOnEachSide - frameExtra;
+        parent.window.setGeometry(area.left() + c.roomOnEachSide + frameLeft, 100, parentWidth, 300);
+        QApplication::processEvents();
+        const QRect frame = parent.window.frameGeometry();
+        ASSERT_EQ(area.right() - frame.right(), c.roomOnEachSide);
+        EXPECT_EQ(drawer.width(), c.expectedWidth);
+        EXPECT_TRUE(area.contains(drawer.frameGeometry()));
+        EXPECT_EQ(control.geometry(), QRect(20, 10, 236, 20));
+        if (c.expectedWidth < 276) {
+            EXPECT_EQ(drawer.frameGeometry(), besideRightOf(frame, drawer));
+        }
+    }
+}
+
 TEST(Drawer, HidesShowsAndClosesWithItsParent)
 {
     ParentWindow parent;

@@ -59,5 +59,38 @@ TEST(WindowPlacement, APanelBesideAWindowStaysOnTheScreen)
         const platform::SidePlacement place = placeBeside(c.frame, c.width, c.area, c.side);
         EXPECT_EQ(place.side, c.expectedSide);
         EXPECT_EQ(place.left, c.expectedLeft);
+        EXPECT_EQ(place.width, c.width);
+    }
+}
+
+// A panel that may narrow takes the room beside the window, its own side
+// first, before it stands over the window.
+TEST(WindowPlacement, APanelNarrowsToTheRoomBeforeItCoversTheWindow)
+{
+    struct Case {
+        const char* what;
+        QRect frame;
+        Side side;
+        Side expectedSide;
+        int expectedLeft;
+        int expectedWidth;
+    };
+    // Panels 276 wide that may narrow to 260. Centred, the frame leaves 265 a side.
+    const Case cases[] = {
+        {"room for all of it: no narrowing", frameAt(100), Side::Right, Side::Right, 850, 276},
+        {"room for all of it across: across, whole", frameAt(465), Side::Right, Side::Left, 189, 276},
+        {"centred: its own side, narrowed", frameAt(265), Side::Right, Side::Right, 1015, 265},
+        {"centred, on the left", frameAt(265), Side::Left, Side::Left, 0, 265},
+        {"too narrow here, enough there", frameAt(272), Side::Right, Side::Left, 0, 272},
+        {"down to the narrowest", frameAt(260), Side::Left, Side::Left, 0, 260},
+        {"short of the narrowest on both: over the window, whole", QRect(259, 100, 762, 560), Side::Right,
+         Side::Right, 1004, 276},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::SidePlacement place = placeBeside(c.frame, 276, screen, c.side, 260);
+        EXPECT_EQ(place.side, c.expectedSide);
+        EXPECT_EQ(place.left, c.expectedLeft);
+        EXPECT_EQ(place.width, c.expectedWidth);
     }
 }
