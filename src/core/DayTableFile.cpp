@@ -76,67 +76,10 @@ inline bool allStoredAsTheyStand(__m128i units)
     return _mm_movemask_epi8(_mm_andnot_si128(special, ascii)) == 0xffff;
 }
 
-// The characters of a cell of up to sixteen are read as one block of
-// sixteen, so no branch depends on the cell's length: reading past its end
-// stays within the memory page its text starts in, which is always readable.
-constexpr qsizetype kBlockCharacters = 16;
-
-// The address sanitiser (gcc names it one way, clang another) would take the
-// read past the text for a fault.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLBOOK_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUILLBOOK_ADDRESS_SANITIZER 1
-#endif
-
-#if !defined(QUILLBOOK_ADDRESS_SANITIZER)
-inline bool blockReadable(const char16_t* in)
-{
-    const auto offset = reinterpret_cast<quintptr>(in) & 4095;
-    return offset <= 4096 - kBlockCharacters * sizeof(char16_t);
-}
-#else
-inline bool blockReadable(const char16_t*) { return false; }
-#endif
-
-// Writes a block of sixteen bytes of which the text's are the first, when
-// the text is at most sixteen characters of ASCII stored as they stand.
-inline bool copyShortPlainAscii(QStringView text, char* out)
-{
-    static const char16_t nothing[kBlockCharacters] = {};
-    const qsizetype size = text.size();
-    const char16_t* in = size > 0 ? text.utf16() : nothing;
-    if (size > kBlockCharacters || !blockReadable(in))
-        return false;
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
-    const auto notStored = [](__m128i units) {
-        const auto is = [units](char16_t c) { return _mm_cmpeq_epi16(units, _mm_set1_epi16(qint16(c))); };
-        const __m128i beyondAscii =
-            _mm_xor_si128(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(qint16(0xff80))), _mm_setzero_si128()),
-                          _mm_set1_epi16(-1));
-        return _mm_or_si128(beyondAscii, _mm_or_si128(_mm_or_si128(is(u'\n'), is(u'\r')),
-                                                      _mm_or_si128(_mm_or_si128(is(u'#'), is(u'$')), is(u'@'))));
-    };
-    // One bit per character, of the text's characters only.
-    const unsigned bad = unsigned(_mm_movemask_epi8(_mm_packs_epi16(notStored(low), notStored(high))));
-    if (bad & ((1u << size) - 1))
-        return false;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
-    return true;
-}
-
 // Copies the text as its UTF-8 bytes when it is ASCII stored as it stands;
 // false when it is not, out then pointing anywhere within the text's room.
 bool copyPlainAscii(QStringView text, char*& out)
 {
-    if (copyShortPlainAscii(text, out)) {
-        out += text.size();
-        return true;
-    }
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
     if (size >= 8) {
@@ -174,8 +117,6 @@ bool copyPlainAscii(QStringView text, char*& out)
 }
 #endif
 
-// Bytes a row may write past its end, overwritten by the next.
-constexpr qsizetype kBlockSlack = 16;
 } // namespace
 
 // Nearly every cell is a date, a number or a key: its bytes are its
@@ -187,8 +128,7 @@ void RowWriter::appendRow(RowCells cells)
     qsizetype length = (kFields - 1) * RecordText::fieldSeparator.size() + 1;
     for (size_t field = 0; field < count; ++field)
         length += cells[field].size();
-    // A cell may write a whole block of bytes beyond its own.
-    char* const start = pieces_.makeRoom(length + kBlockSlack);
+    char* const start = pieces_.makeRoom(length);
     char* out = start;
     for (size_t field = 0; field < size_t(kFields); ++field) {
         if (field > 0) {

@@ -171,8 +171,8 @@ TEST(DayTableFile, WrittenBytesAreTheUtf8OfTheLines)
     EXPECT_TRUE(bytesOf(many) == manyText.toUtf8());
 }
 
-// A short cell is read a block at a time: a text that ends where readable
-// memory ends is read without a fault.
+// A cell is read no further than its last character: one that ends where
+// readable memory ends is written whole, whatever its length.
 TEST(DayTableFile, ACellAtTheEndOfReadableMemoryIsWrittenWhole)
 {
     const long page = sysconf(_SC_PAGESIZE);
@@ -180,18 +180,24 @@ TEST(DayTableFile, ACellAtTheEndOfReadableMemoryIsWrittenWhole)
     ASSERT_NE(pages, MAP_FAILED);
     ASSERT_EQ(mprotect(static_cast<char*>(pages) + page, size_t(page), PROT_NONE), 0);
     char16_t* end = reinterpret_cast<char16_t*>(static_cast<char*>(pages) + page);
-    std::copy_n(u"12/12/2026", 10, end - 10);
+    const char16_t plain[] = u"12/12/2026 00:00:00 5.6";
+    const qsizetype longest = qsizetype(std::size(plain)) - 1;
+    std::copy_n(plain, longest, end - longest);
+    // Row n holds the last n characters in its first cell and the last
+    // character alone in its Average.
     QByteArray bytes;
     DayTableFile::writeRowPieces(
-        1,
-        [end](int, std::span<QStringView> cells) {
+        int(longest) + 1,
+        [end](int row, std::span<QStringView> cells) {
             std::fill(cells.begin(), cells.end(), QStringView());
-            cells[0] = QStringView(end - 10, 10);
-            cells[1] = QStringView(end - 3, 3);
-            cells[2] = QStringView(end - 1, 1);
+            cells[0] = QStringView(end - row, row);
+            cells[DayTableColumns::kAverage] = QStringView(end - 1, 1);
         },
         [&bytes](QByteArrayView piece) { bytes.append(piece); });
-    EXPECT_EQ(bytes, "12/12/2026@#@026@#@6@#@@#@@#@@#@@#@@#@@#@@#@\n");
+    QByteArray expected;
+    for (qsizetype length = 0; length <= longest; ++length)
+        expected += QByteArray("12/12/2026 00:00:00 5.6").right(length) + "@#@@#@@#@@#@@#@@#@@#@@#@6@#@@#@\n";
+    EXPECT_EQ(bytes, expected);
     munmap(pages, size_t(page) * 2);
 }
 
