@@ -164,7 +164,8 @@ QHash<QString, QList<QFileInfo>> leftoversByName(const QString& folder)
     QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        const QStringView copied = copiedName(entries.fileName());
+        const QString fileName = entries.fileName();
+        const QStringView copied = copiedName(fileName);
         if (!copied.isEmpty()) {
             const QFileInfo entry = entries.fileInfo();
             if (!entry.isSymLink())
