@@ -362,7 +362,8 @@ quint64 packedKey(QStringView text)
         if (unit >= 0x7f)
             break;
     }
-    return key << (7 * (kPacked - packed) + 1);
+    // An empty text's number is 0: a shift by all 64 bits would be undefined.
+    return packed == 0 ? 0 : key << (7 * (kPacked - packed) + 1);
 }
 
 // The stable order of count texts, textAt(i) giving text i and keyAt(i) its
