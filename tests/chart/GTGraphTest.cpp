@@ -136,7 +136,7 @@ TEST_F(GraphDrawing, SameChartAt72And300Dpi)
     EXPECT_DOUBLE_EQ(title.size, 50);
     EXPECT_EQ(title.y, 38);
 
-    const auto& picture = paper->operations(Kind::Picture).front();
+    const auto picture = paper->operations(Kind::Picture).front();
     ASSERT_GE(picture.contents.size(), 2u);
     EXPECT_DOUBLE_EQ(picture.contents[0].shape.borderWidth, 2 * 300.0 / 72);
     EXPECT_DOUBLE_EQ(picture.contents[1].shape.width, 5 * 300.0 / 72);

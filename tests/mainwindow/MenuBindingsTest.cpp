@@ -104,8 +104,12 @@ TEST_F(MenuBindings, EveryItemOfTheMenuBarByItsName)
         {&Window1::FileImportData, "FileImportData"}, {&Window1::FileQuit, "FileQuit"},
     };
     EXPECT_EQ(std::size(accessors), 27u);
+    // Held here rather than read from the fixture in the loop: gcc 12's
+    // optimised code under the undefined-behaviour sanitizer reads the
+    // fixture from the wrong place in a loop over member function pointers.
+    Window1* const shown = window;
     for (const auto& [accessor, name] : accessors) {
-        QAction* item = (window->*accessor)();
+        QAction* item = (shown->*accessor)();
         ASSERT_NE(item, nullptr) << name;
         EXPECT_EQ(item->objectName(), QString::fromLatin1(name));
     }
