@@ -7,7 +7,6 @@
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/WindowPlacement.h"
-#include "shell/App.h"
 #include "shell/MenuBar1.h"
 #include "shell/Site.h"
 #include "shell/Toolbar1.h"
@@ -345,11 +344,16 @@ void Window1::Timer1_Action()
     Window1::instance().setVisible(true);
 }
 
+void Window1::setQuitting(Quitting quitting)
+{
+    quitting_ = std::move(quitting);
+}
+
 // Closing the main window quits; when a file could not be saved, the person
 // may choose to stay, and the window stays with everything it holds.
 void Window1::closeEvent(QCloseEvent* event)
 {
-    if (!isClosed() && !App::instance().readyToQuit()) {
+    if (!isClosed() && quitting_.readyToQuit && !quitting_.readyToQuit()) {
         event->ignore();
         return;
     }
@@ -361,5 +365,6 @@ void Window1::Event_Close()
     saveData();
     saveLogs();
     saveWindowData();
-    App::instance().quit();
+    if (quitting_.quit)
+        quitting_.quit();
 }

@@ -110,6 +110,16 @@ public:
     void Event_Close();
     void Timer1_Action();
 
+    // Quitting, which the window's owner hands down: closing the window
+    // first asks readyToQuit (every window's files saved; false when the
+    // person chose to stay), then its close handler quits. Without an
+    // owner, closing the window only closes it.
+    struct Quitting {
+        std::function<bool()> readyToQuit;
+        std::function<void()> quit;
+    };
+    static void setQuitting(Quitting quitting);
+
     // The logs with the journal, the window's frame and the headings, in
     // their files of the data folder.
     void saveLogs();
@@ -278,4 +288,6 @@ private:
     int averagesWatch_ = -1;
     // The list's change count when the file last held what the table holds.
     quint64 savedChangeCount_ = 0;
+
+    static inline Quitting quitting_;
 };

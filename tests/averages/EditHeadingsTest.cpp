@@ -1,7 +1,7 @@
+#include "app/App.h"
 #include "averages/EditHeadings.h"
 #include "core/HeadingsFile.h"
 #include "mainwindow/Window1.h"
-#include "shell/App.h"
 #include "shell/Toolbar1.h"
 
 #include "support/DataFiles.h"

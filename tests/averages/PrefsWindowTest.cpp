@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "averages/IndicatorLights.h"
 #include "averages/PrefsWindow.h"
 #include "core/Globals.h"
@@ -6,7 +7,6 @@
 #include "platform/MenuCommands.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
-#include "shell/App.h"
 #include "shell/PrefsModule.h"
 
 #include "support/DataFiles.h"

@@ -1,7 +1,7 @@
 #include "ExchangeTesting.h"
 
+#include "app/App.h"
 #include "platform/FileTypes.h"
-#include "shell/App.h"
 #include "shell/FileTypes1.h"
 #include "platform/MenuCommands.h"
 

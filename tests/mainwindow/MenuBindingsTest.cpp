@@ -1,8 +1,8 @@
+#include "app/App.h"
 #include "exchange/exportWindow.h"
 #include "exchange/importWindow.h"
 #include "mainwindow/Window1.h"
 #include "platform/MenuCommands.h"
-#include "shell/App.h"
 #include "shell/MenuBar1.h"
 
 #include "support/DayTableFixture.h"

@@ -1,10 +1,10 @@
+#include "app/App.h"
 #include "core/DayDetailsFile.h"
 #include "mainwindow/AutoButton.h"
 #include "records/detailsWindow.h"
 #include "platform/DataFiles.h"
 #include "platform/MenuCommands.h"
 #include "records/fileWindow.h"
-#include "shell/App.h"
 
 #include "records/DrawerTesting.h"
 #include "support/DataFiles.h"
@@ -430,6 +430,8 @@ TEST(DetailsDrawer, TheDetailsButtonOpensTheDrawerOnItsOwn)
 
 TEST(DetailsDrawer, ClosingTheMainWindowSavesTheDrawers)
 {
+    // Closing the main window quits through the application object.
+    App::instance();
     testsupport::writeDayTableFile({fileLine("3/1/24", {"5.5"})});
     Window1& window = testsupport::openMainWindow();
     detailsWindow& drawer = openDrawer(window, 0);

@@ -1,9 +1,9 @@
 #include "records/InfoWindow.h"
 
+#include "app/App.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
 #include "platform/Folders.h"
-#include "shell/App.h"
 #include "shell/Toolbar1.h"
 
 #include "support/DataFiles.h"

@@ -1,5 +1,6 @@
 #include "records/logsWindow.h"
 
+#include "app/App.h"
 #include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "mainwindow/Window1.h"
@@ -7,7 +8,6 @@
 #include "platform/Dates.h"
 #include "platform/Folders.h"
 #include "platform/PageSetup.h"
-#include "shell/App.h"
 #include "shell/Toolbar1.h"
 
 #include "support/DataFiles.h"

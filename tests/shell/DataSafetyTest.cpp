@@ -1,6 +1,7 @@
 // No reading is ever lost: files that cannot be read or saved, a second
 // start, bytes from other programs, texts that look like markup and saves
 // cut short, each as a person meets them in the main window.
+#include "app/App.h"
 #include "core/ContactsAndMedicationFiles.h"
 #include "core/DayDetailsFile.h"
 #include "core/DayTableFile.h"
@@ -14,7 +15,6 @@
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "records/InfoWindow.h"
-#include "shell/App.h"
 #include "shell/Toolbar1.h"
 
 #include "support/DataFiles.h"

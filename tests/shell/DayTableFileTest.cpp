@@ -1,10 +1,10 @@
+#include "app/App.h"
 #include "core/DayTableColumns.h"
 #include "core/SortKeys.h"
 #include "exchange/importWindow.h"
 #include "mainwindow/DateWindow.h"
 #include "platform/DataFiles.h"
 #include "platform/Dates.h"
-#include "shell/App.h"
 
 #include "support/DayTableFixture.h"
 #include "support/WidgetTests.h"

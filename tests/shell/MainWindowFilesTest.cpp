@@ -1,8 +1,8 @@
+#include "app/App.h"
 #include "core/Globals.h"
 #include "core/LogsFile.h"
 #include "mainwindow/Window1.h"
 #include "platform/Folders.h"
-#include "shell/App.h"
 
 #include "support/DataFiles.h"
 #include "support/Printers.h"

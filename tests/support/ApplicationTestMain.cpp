@@ -1,7 +1,7 @@
 // The test programs of the windows start here: besides every window, the
 // application object and the menu bar are made afresh for every test, as at
 // a new start of the program.
-#include "shell/App.h"
+#include "app/App.h"
 #include "shell/MenuBar1.h"
 #include "shell/Site.h"
 #include "shell/VersionCheck.h"

@@ -1,13 +1,13 @@
 // Quillbook starts here, in the order the program relies on: settings
 // defaults, file types, the application object with its menu bar and menu
 // handlers, the open event, then the event loop.
+#include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Heap.h"
 #include "platform/Picture.h"
 #include "platform/SingleInstance.h"
-#include "shell/App.h"
 #include "shell/FileTypes1.h"
 #include "shell/MenuBar1.h"
 

@@ -1,6 +1,6 @@
+#include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "shell/AboutWindow.h"
-#include "shell/App.h"
 #include "shell/MenuBar1.h"
 #include "shell/Site.h"
 
@@ -54,8 +54,9 @@ TEST(App, QuitClosesEveryWindowBeforeLeavingTheLoop)
 
 TEST(App, ClosingTheMainWindowQuits)
 {
+    App& app = App::instance();
     Window1::instance().close();
-    EXPECT_TRUE(App::instance().isQuitting());
+    EXPECT_TRUE(app.isQuitting());
     EXPECT_EQ(scripted().exitCodes, std::vector<int>{0});
 }
 

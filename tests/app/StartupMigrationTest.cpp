@@ -1,4 +1,4 @@
-#include "shell/App.h"
+#include "app/App.h"
 
 #include "platform/Folders.h"
 #include "platform/TextFile.h"

@@ -1,4 +1,4 @@
-#include "shell/App.h"
+#include "app/App.h"
 
 #include "averages/EditHeadings.h"
 #include "averages/PrefsWindow.h"
@@ -64,6 +64,7 @@ App::App()
 {
     Constructor();
     registerMenuHandlers();
+    Window1::setQuitting({[this] { return readyToQuit(); }, [this] { quit(); }});
     // Told once the handler that found it has run to its end, while this
     // application object lives.
     platform::DataFiles::setReporter([this](const QString& message) {
@@ -79,6 +80,7 @@ App::~App()
 {
     if (theApp == this)
         theApp = nullptr;
+    Window1::setQuitting({});
     platform::DataFiles::setReporter({});
 }
 

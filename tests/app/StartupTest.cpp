@@ -1,6 +1,6 @@
+#include "app/App.h"
 #include "core/Globals.h"
 #include "mainwindow/Window1.h"
-#include "shell/App.h"
 #include "shell/FileTypes1.h"
 
 #include "support/ScriptedInteraction.h"
