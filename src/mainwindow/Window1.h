@@ -177,10 +177,10 @@ public:
     bool saveData();
     void saveChangedData();
     void getData();
-    // Starts reading the day table file and making its rows ready on a
-    // thread, for the first getData to take (at start, before any window);
-    // afterwards runs on that thread once they are ready.
-    static void readDataAhead(std::function<void()> afterwards = {});
+    // A prefetch of the day table file with its rows made ready, for the
+    // first getData to take: the reading, to run once on a thread of its own
+    // (at start, before any window).
+    [[nodiscard]] static std::function<void()> readDataAhead();
     // The columns whose numbers the list keeps: what the averages and the keys need.
     static std::vector<int> numberedColumns();
     // Makes the Averages and the sort keys of rows made ready away from the

@@ -1,7 +1,5 @@
 #include "platform/Application.h"
 
-#include "platform/Picture.h"
-
 #include <QDBusConnection>
 #include <QIconEngine>
 #include <QPainter>
@@ -104,18 +102,7 @@ Application::Application(int& argc, char** argv)
     listenForEndOfSession();
 }
 
-Application::~Application()
-{
-    // Reading pictures needs the image plugins, which go with the application.
-    Pictures::finishReadingAhead();
-    for (std::thread& loading : loading_)
-        loading.join();
-}
-
-void Application::loadInBackground(std::function<void()> work)
-{
-    loading_.emplace_back(std::move(work));
-}
+Application::~Application() = default;
 
 void connectToSessionBus()
 {

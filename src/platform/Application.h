@@ -3,8 +3,6 @@
 #include <QApplication>
 
 #include <functional>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -19,22 +17,17 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Runs work that the first window will wait for on a thread of its own,
-    // beside the rest of the start; the application waits for it at its end.
-    void loadInBackground(std::function<void()> work);
-
     std::function<void(const QString& failure)> onUnhandledFailure;
     std::function<void()> onQuitRequested;
 
 private:
     void listenForEndOfSession();
-
-    std::vector<std::thread> loading_;
 };
 
 // Connects to the desktop's session bus, which the first menu bar (does the
 // desktop show menus itself?) and the event loop's first turn
-// (accessibility) otherwise wait for; for loadInBackground.
+// (accessibility) otherwise wait for; safe on any thread once the
+// application object exists.
 void connectToSessionBus();
 
 } // namespace platform

@@ -15,7 +15,6 @@
 #include <new>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace platform::DataFiles {
@@ -210,13 +209,6 @@ struct ReadAhead {
         Prepared prepared;
     };
     std::future<std::optional<Read>> read;
-    std::thread reading;
-
-    ~ReadAhead()
-    {
-        if (reading.joinable())
-            reading.join();
-    }
 };
 
 ReadAhead& readAheadState()
@@ -252,8 +244,13 @@ std::optional<ReadAhead::Read> takeReadAhead(const QString& path)
     ReadAhead& ahead = readAheadState();
     if (!ahead.read.valid() || ahead.path != path)
         return std::nullopt;
-    auto read = ahead.read.get();
     ahead.path.clear();
+    std::optional<ReadAhead::Read> read;
+    try {
+        read = ahead.read.get();
+    } catch (const std::future_error&) {
+        // The reading was dropped without running.
+    }
     if (!read || identityOf(path) != read->identity)
         return std::nullopt;
     return read;
@@ -274,27 +271,21 @@ std::optional<QString> keptAsideText(const QString& path)
 
 } // namespace
 
-void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare,
-               std::function<void()> afterwards)
+std::function<void()> readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare)
 {
-    ReadAhead& ahead = readAheadState();
-    if (ahead.reading.joinable())
-        ahead.reading.join();
-    ahead.path = path;
-    std::promise<std::optional<ReadAhead::Read>> result;
-    ahead.read = result.get_future();
-    ahead.reading = std::thread([path, prepare = std::move(prepare), afterwards = std::move(afterwards),
-                                 result = std::move(result)]() mutable {
-        std::optional<ReadAhead::Read> read;
+    using Reading = std::packaged_task<std::optional<ReadAhead::Read>()>;
+    auto reading = std::make_shared<Reading>([path, prepare = std::move(prepare)]() -> std::optional<ReadAhead::Read> {
         try {
-            read = readAndPrepare(path, prepare);
+            return readAndPrepare(path, prepare);
         } catch (...) {
             // The load reads the file itself.
+            return std::nullopt;
         }
-        result.set_value(std::move(read));
-        if (afterwards)
-            afterwards();
     });
+    ReadAhead& ahead = readAheadState();
+    ahead.path = path;
+    ahead.read = reading->get_future();
+    return [reading] { (*reading)(); };
 }
 
 FileReading load(const QString& path, const std::function<void(QString text)>& take,

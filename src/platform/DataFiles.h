@@ -33,14 +33,14 @@ using Prepared = std::shared_ptr<void>;
 FileReading load(const QString& path, const std::function<void(QString text)>& take,
                  const std::function<void(Prepared prepared)>& takePrepared = {});
 
-// Starts reading the file on a thread of its own, so that the next load of
-// it finds its text already read, unless the file changed or was replaced
-// in between: then that load reads it again. One file at a time. prepare,
-// when given, makes the text ready on that thread too; when it throws, the
-// load takes the text. afterwards, when given, runs on the thread once the
-// reading is there for the load, whatever became of it.
-void readAhead(const QString& path, std::function<Prepared(QStringView text)> prepare = {},
-               std::function<void()> afterwards = {});
+// A prefetch of the file: returns the reading, for the caller to run once
+// on a thread of its own. The next load of the file waits for it and takes
+// its text, unless the file changed or was replaced in between: then that
+// load reads it again, as it does when the reading is dropped unrun. One
+// file at a time. prepare, when given, makes the text ready on that thread
+// too; when it throws, the load takes the text.
+[[nodiscard]] std::function<void()> readAhead(const QString& path,
+                                              std::function<Prepared(QStringView text)> prepare = {});
 
 // Saves the file whole; true when the text is safe on disk, in the file or,
 // for a file found unreadable, beside it. A file found unreadable gets no

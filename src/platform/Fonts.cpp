@@ -3,10 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include <fontconfig/fontconfig.h>
-
-#include <mutex>
-
 namespace platform {
 
 QFont font(const QString& family, int size, bool bold)
@@ -28,16 +24,8 @@ QFont font(const QString& family, int size, bool bold)
     return result;
 }
 
-void readFontConfiguration()
-{
-    // Two readings at once would each read it whole.
-    static std::once_flag reading;
-    std::call_once(reading, [] { FcInit(); });
-}
-
 void loadFontList()
 {
-    readFontConfiguration();
     QFontDatabase::families();
 }
 

@@ -10,13 +10,9 @@ namespace platform {
 // "System" and "SmallSystem" name the desktop's own font.
 QFont font(const QString& family, int size = 0, bool bold = false);
 
-// Reads the system's font configuration, most of what a list of fonts
-// takes, once a run, whichever thread asks first; safe on any thread at any
-// time, the application object not needed.
-void readFontConfiguration();
-
 // Reads the system's list of fonts, which the first text laid out would
-// otherwise wait for; safe on any thread once the application object exists.
+// otherwise wait for; safe on any thread once the application object exists
+// (Qt's font database is thread-safe).
 void loadFontList();
 
 } // namespace platform

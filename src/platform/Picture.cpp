@@ -225,8 +225,13 @@ std::future<QHash<QString, QImage>>& readingAhead()
 QImage takeReadAhead(const QString& fileName)
 {
     static QHash<QString, QImage> read;
-    if (readingAhead().valid())
-        read.insert(readingAhead().get());
+    if (readingAhead().valid()) {
+        try {
+            read.insert(readingAhead().get());
+        } catch (const std::future_error&) {
+            // The reading was dropped without running.
+        }
+    }
     return read.take(fileName);
 }
 } // namespace
@@ -253,23 +258,19 @@ PictureRef fromResources(const QString& fileName, bool transparent)
     return picture;
 }
 
-void readAhead(const QStringList& fileNames)
+std::function<void()> readAhead(const QStringList& fileNames)
 {
     const QString folder = Folders::resourcesFolder();
-    if (folder.isEmpty() || readingAhead().valid())
-        return;
-    readingAhead() = std::async(std::launch::async, [folder, fileNames] {
+    if (folder.isEmpty())
+        return {};
+    auto reading = std::make_shared<std::packaged_task<QHash<QString, QImage>()>>([folder, fileNames] {
         QHash<QString, QImage> read;
         for (const QString& fileName : fileNames)
             read.insert(fileName, readPicture(folder + u'/' + fileName));
         return read;
     });
-}
-
-void finishReadingAhead()
-{
-    if (readingAhead().valid())
-        readingAhead().wait();
+    readingAhead() = reading->get_future();
+    return [reading] { (*reading)(); };
 }
 
 } // namespace Pictures

@@ -31,18 +31,18 @@ void Window1::saveChangedData()
         saveData();
 }
 
-void Window1::readDataAhead(std::function<void()> afterwards)
+std::function<void()> Window1::readDataAhead()
 {
     // The rows as getData adds them, with their Averages and sort keys made,
     // laid out and numbered as the list keeps them.
-    platform::DataFiles::readAhead(DayTableFile::fileName(), [](QStringView text) -> platform::DataFiles::Prepared {
+    return platform::DataFiles::readAhead(DayTableFile::fileName(), [](QStringView text) -> platform::DataFiles::Prepared {
         auto rows = std::make_shared<platform::ListBoxRows>(DayTableFile::kFields, DayTableColumns::kCount);
         rows->reserve(DayTableFile::rowsAtMost(text));
         DayTableFile::readRows(text, [&rows](DayTableFile::RowCells cells) { rows->append(cells); });
         deriveCells(*rows);
         rows->keepNumbers(numberedColumns());
         return rows;
-    }, std::move(afterwards));
+    });
 }
 
 void Window1::getData()

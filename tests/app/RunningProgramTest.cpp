@@ -44,34 +44,41 @@ bool listening(const QString& home)
 }
 } // namespace
 
+// With its start-up tasks or without them (the main thread then does their
+// work), the program starts, hands a second start over and saves at the end.
 TEST(RunningProgram, SecondStartHandsOverAndEndsWithoutTouchingFiles)
 {
-    QTemporaryDir home;
-    makeRuntimeFolder(home.path());
-    QProcess first;
-    first.setProcessEnvironment(homeEnvironment(home.path()));
-    first.start(programPath());
-    ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listening(home.path()); }, 10000));
+    for (const char* tasksOff : {"", "all"}) {
+        SCOPED_TRACE(tasksOff);
+        QTemporaryDir home;
+        makeRuntimeFolder(home.path());
+        QProcessEnvironment environment = homeEnvironment(home.path());
+        environment.insert("QUILLBOOK_NO_STARTUP_TASKS", tasksOff);
+        QProcess first;
+        first.setProcessEnvironment(environment);
+        first.start(programPath());
+        ASSERT_TRUE(first.waitForStarted(5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listening(home.path()); }, 10000));
 
-    const QString dataFolder = home.path() + "/.local/share/Quillbook";
-    QDir(dataFolder).removeRecursively();
-    QProcess second;
-    second.setProcessEnvironment(homeEnvironment(home.path()));
-    second.start(programPath());
-    ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_FALSE(QFileInfo::exists(dataFolder));
-    EXPECT_EQ(first.state(), QProcess::Running);
+        const QString dataFolder = home.path() + "/.local/share/Quillbook";
+        QDir(dataFolder).removeRecursively();
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(programPath());
+        ASSERT_TRUE(second.waitForFinished(10000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(dataFolder));
+        EXPECT_EQ(first.state(), QProcess::Running);
 
-    // The end of the session quits the way Quit does.
-    ::kill(pid_t(first.processId()), SIGTERM);
-    ASSERT_TRUE(first.waitForFinished(10000));
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first.exitCode(), 0);
-    for (const char* file : {"QBKData", "BKYLogData", "BKYWindowData"})
-        EXPECT_TRUE(QFileInfo::exists(dataFolder + "/" + file)) << file;
+        // The end of the session quits the way Quit does.
+        ::kill(pid_t(first.processId()), SIGTERM);
+        ASSERT_TRUE(first.waitForFinished(10000));
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first.exitCode(), 0);
+        for (const char* file : {"QBKData", "BKYLogData", "BKYWindowData"})
+            EXPECT_TRUE(QFileInfo::exists(dataFolder + "/" + file)) << file;
+    }
 }
 
 // One program per data folder. A start that finds the folder held by a

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <random>
 #include <thread>
@@ -187,9 +185,8 @@ TEST_F(DataFilesTest, AFileReadAheadLoadsWhatItHoldsWhenLoaded)
     for (const auto& c : cases) {
         const QString path = file(QString::fromLatin1(c.name));
         writeBytes(path, "1/1/16@#@5.0\n", 3600);
-        DataFiles::readAhead(path, prepare);
-        // Let the reading finish first, so a change cannot come before it.
-        QThread::msleep(50);
+        // Run to its end first, so a change cannot come before it.
+        DataFiles::readAhead(path, prepare)();
         c.change(path);
         QString loaded;
         loadPrepared(path, loaded);
@@ -202,46 +199,49 @@ TEST_F(DataFilesTest, AFileReadAheadLoadsWhatItHoldsWhenLoaded)
     // Making it ready may fail there; the load then takes the text read.
     const QString failing = file(u"failing"_qs);
     writeBytes(failing, "6/6/16\n");
-    DataFiles::readAhead(failing, [](QStringView) -> DataFiles::Prepared { throw std::bad_alloc(); });
+    DataFiles::readAhead(failing, [](QStringView) -> DataFiles::Prepared { throw std::bad_alloc(); })();
     QString taken;
     EXPECT_EQ(loadPrepared(failing, taken), FileReading::Read);
     EXPECT_EQ(taken, u"6/6/16\n"_qs);
     // A file that is not there when read ahead is read when it comes.
     const QString later = file(u"later"_qs);
-    DataFiles::readAhead(later);
-    QThread::msleep(50);
+    DataFiles::readAhead(later)();
     writeBytes(later, "5/5/16\n");
     QString loaded;
     EXPECT_EQ(DataFiles::load(later, [&](QString text) { loaded = text; }), FileReading::Read);
     EXPECT_EQ(loaded, u"5/5/16\n"_qs);
 }
 
-// What follows a reading ahead runs on its thread once the reading is there:
-// the load takes the reading without waiting for it, and it runs whatever
-// became of the reading.
-TEST_F(DataFilesTest, WhatFollowsAReadingAheadRunsAfterItWithoutHoldingUpTheLoad)
+// A load that comes before the reading has run waits for it and takes what
+// it made; a reading dropped without running leaves the load to read the
+// file itself.
+TEST_F(DataFilesTest, ALoadWaitsForItsReadingAheadOrReadsTheFileWhenTheReadingIsDropped)
 {
+    const auto prepare = [](QStringView text) -> DataFiles::Prepared {
+        return std::make_shared<QString>(u"made of "_qs + text.toString());
+    };
     const QString path = file(u"ahead"_qs);
     writeBytes(path, "1/1/16@#@5.0\n");
-    auto release = std::make_shared<std::promise<void>>();
-    auto ran = std::make_shared<std::promise<std::thread::id>>();
-    DataFiles::readAhead(path, {}, [released = release->get_future().share(), ran] {
-        released.wait();
-        ran->set_value(std::this_thread::get_id());
-    });
-    QString loaded;
-    EXPECT_EQ(DataFiles::load(path, [&](QString text) { loaded = text; }), FileReading::Read);
-    EXPECT_EQ(loaded, u"1/1/16@#@5.0\n"_qs);
-    release->set_value();
-    auto ranOn = ran->get_future();
-    ASSERT_EQ(ranOn.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_NE(ranOn.get(), std::this_thread::get_id());
+    const auto load = [&] {
+        QString loaded;
+        EXPECT_EQ(DataFiles::load(
+                      path, [&](QString text) { loaded = u"read "_qs + text; },
+                      [&](DataFiles::Prepared made) { loaded = *static_cast<QString*>(made.get()); }),
+                  FileReading::Read);
+        return loaded;
+    };
 
-    for (const QString& unread : {file(u"missing"_qs), folder.path()}) {
-        auto done = std::make_shared<std::promise<void>>();
-        DataFiles::readAhead(unread, {}, [done] { done->set_value(); });
-        EXPECT_EQ(done->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready) << unread.toStdString();
+    std::thread reading([run = DataFiles::readAhead(path, prepare)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        run();
+    });
+    EXPECT_EQ(load(), u"made of 1/1/16@#@5.0\n"_qs);
+    reading.join();
+
+    {
+        const auto dropped = DataFiles::readAhead(path, prepare);
     }
+    EXPECT_EQ(load(), u"read 1/1/16@#@5.0\n"_qs);
 }
 
 // A failed save says which file and why, once until it saves again, keeps

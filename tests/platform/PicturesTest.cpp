@@ -13,6 +13,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST(Pictures, EveryPictureLoadsAtItsSize)
 // read when first used; a name with no file behind it gives no picture.
 TEST(Pictures, APictureReadAheadIsThePictureItself)
 {
-    platform::Pictures::readAhead({u"zone2.tiff"_qs, u"gear48.png"_qs, u"absent.tiff"_qs});
+    std::thread reading(platform::Pictures::readAhead({u"zone2.tiff"_qs, u"gear48.png"_qs, u"absent.tiff"_qs}));
     for (const char* name : {"zone2.tiff", "gear48.png"}) {
         SCOPED_TRACE(name);
         const platform::PictureRef picture = platform::Pictures::fromResources(QString::fromLatin1(name));
@@ -161,6 +162,18 @@ TEST(Pictures, APictureReadAheadIsThePictureItself)
         EXPECT_EQ(picture->image(), resourcePicture(name).convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_FALSE(platform::Pictures::fromResources(u"absent.tiff"_qs));
+    reading.join();
+}
+
+// A reading ahead dropped without running leaves the first use to read the picture.
+TEST(Pictures, APictureWhoseReadingAheadWasDroppedIsReadAtItsFirstUse)
+{
+    {
+        const auto dropped = platform::Pictures::readAhead({u"low3.tiff"_qs});
+    }
+    const platform::PictureRef picture = platform::Pictures::fromResources(u"low3.tiff"_qs);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->image(), resourcePicture("low3.tiff").convertToFormat(QImage::Format_ARGB32));
 }
 
 // The program reads each picture by the format its name gives (tif, tiff,

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 
 using testsupport::column;
 
@@ -102,8 +103,9 @@ TEST(DayTableFile, RowsMadeReadyAtStartAreTheTableALoadMakes)
     EXPECT_FALSE(deactivationWrites());
     testsupport::closeWindow(Window1::instance());
 
-    Window1::readDataAhead();
+    std::thread reading(Window1::readDataAhead());
     const QStringList madeReady = table(testsupport::openMainWindow());
+    reading.join();
     EXPECT_EQ(madeReady, loaded);
     EXPECT_FALSE(deactivationWrites());
 }
