@@ -2,27 +2,23 @@
 //   daytable  QBKData read and its rows made ready; the main window's first
 //             load of the table (Window1::getData) takes them, waiting for
 //             them when it comes sooner.
-//   fonts     the system's list of fonts; the first text the main window
-//             lays out waits for it inside Qt's font database.
-//   bus       the desktop's session bus connected; the menu bar's check for
-//             a desktop menu bar waits for it inside Qt.
-//   pictures  the main window's first pictures read; each one's first use
-//             takes it, waiting for the reading when it comes sooner.
 // Each has ended by finish(), where the start waits for them.
+//
+// A task stays here only while starts with and without it, side by side
+// (bench/startup.sh), show it saving at least 2 ms. Reading the font list,
+// connecting to the session bus and reading the main window's first
+// pictures on threads of their own were measured so and saved less than
+// that each: the main thread does them where it first needs them.
 #include "app/StartupTasks.h"
 
 #include "mainwindow/Window1.h"
-#include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "platform/Picture.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
 
 const QStringList& StartupTasks::names()
 {
-    static const QStringList all{QStringLiteral("daytable"), QStringLiteral("fonts"), QStringLiteral("bus"),
-                                 QStringLiteral("pictures")};
+    static const QStringList all{QStringLiteral("daytable")};
     return all;
 }
 
@@ -43,20 +39,6 @@ StartupTasks::StartupTasks(QByteArrayView turnedOff)
 
     if (!off_.contains(u"daytable"))
         start(QStringLiteral("daytable"), Window1::readDataAhead());
-    if (!off_.contains(u"fonts"))
-        start(QStringLiteral("fonts"), platform::loadFontList);
-    if (!off_.contains(u"bus"))
-        start(QStringLiteral("bus"), platform::connectToSessionBus);
-    if (!off_.contains(u"pictures"))
-        start(QStringLiteral("pictures"),
-              platform::Pictures::readAhead({QStringLiteral("cal2.tiff"), QStringLiteral("printItem3.tif"),
-                                             QStringLiteral("saveSource2.tiff"), QStringLiteral("blackBar.tiff"),
-                                             QStringLiteral("folderFiles.png"), QStringLiteral("gear48.png"),
-                                             QStringLiteral("log.png"), QStringLiteral("firstAid.png"),
-                                             QStringLiteral("graphIcon.png"), QStringLiteral("iCal.png"),
-                                             QStringLiteral("over2.tiff"), QStringLiteral("caution2.tiff"),
-                                             QStringLiteral("zone2.tiff"), QStringLiteral("low3.tiff"),
-                                             QStringLiteral("under3.tiff")}));
 }
 
 StartupTasks::~StartupTasks()
@@ -66,7 +48,6 @@ StartupTasks::~StartupTasks()
 
 void StartupTasks::start(const QString& name, std::function<void()> work)
 {
-    // A task with nothing to do (no Resources folder to read pictures from) starts no thread.
     if (work)
         running_.push_back({name, std::thread(std::move(work))});
 }

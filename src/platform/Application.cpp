@@ -1,6 +1,5 @@
 #include "platform/Application.h"
 
-#include <QDBusConnection>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -103,11 +102,6 @@ Application::Application(int& argc, char** argv)
 }
 
 Application::~Application() = default;
-
-void connectToSessionBus()
-{
-    QDBusConnection::sessionBus();
-}
 
 void Application::listenForEndOfSession()
 {

@@ -24,10 +24,4 @@ private:
     void listenForEndOfSession();
 };
 
-// Connects to the desktop's session bus, which the first menu bar (does the
-// desktop show menus itself?) and the event loop's first turn
-// (accessibility) otherwise wait for; safe on any thread once the
-// application object exists.
-void connectToSessionBus();
-
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 
 namespace platform {
 
@@ -22,11 +21,6 @@ QFont font(const QString& family, int size, bool bold)
         result.setPixelSize(13);
     result.setBold(bold);
     return result;
-}
-
-void loadFontList()
-{
-    QFontDatabase::families();
 }
 
 } // namespace platform

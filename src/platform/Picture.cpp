@@ -8,7 +8,6 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <future>
 #include <optional>
 
 namespace platform {
@@ -214,26 +213,6 @@ QImage readPicture(const QString& path)
     // A file whose contents are not what its name says is read as before.
     return image.isNull() ? QImage(path) : image;
 }
-
-std::future<QHash<QString, QImage>>& readingAhead()
-{
-    static std::future<QHash<QString, QImage>> reading;
-    return reading;
-}
-
-// The picture read ahead under the name, or a null image.
-QImage takeReadAhead(const QString& fileName)
-{
-    static QHash<QString, QImage> read;
-    if (readingAhead().valid()) {
-        try {
-            read.insert(readingAhead().get());
-        } catch (const std::future_error&) {
-            // The reading was dropped without running.
-        }
-    }
-    return read.take(fileName);
-}
 } // namespace
 
 PictureRef fromResources(const QString& fileName, bool transparent)
@@ -246,9 +225,7 @@ PictureRef fromResources(const QString& fileName, bool transparent)
     const QString folder = Folders::resourcesFolder();
     if (folder.isEmpty())
         return nullptr;
-    QImage image = takeReadAhead(fileName);
-    if (image.isNull())
-        image = readPicture(folder + u'/' + fileName);
+    const QImage image = readPicture(folder + u'/' + fileName);
     if (image.isNull())
         return nullptr;
     auto picture = Picture::fromImage(image);
@@ -256,21 +233,6 @@ PictureRef fromResources(const QString& fileName, bool transparent)
         picture->setTransparent(1);
     kept().insert(fileName, picture);
     return picture;
-}
-
-std::function<void()> readAhead(const QStringList& fileNames)
-{
-    const QString folder = Folders::resourcesFolder();
-    if (folder.isEmpty())
-        return {};
-    auto reading = std::make_shared<std::packaged_task<QHash<QString, QImage>()>>([folder, fileNames] {
-        QHash<QString, QImage> read;
-        for (const QString& fileName : fileNames)
-            read.insert(fileName, readPicture(folder + u'/' + fileName));
-        return read;
-    });
-    readingAhead() = reading->get_future();
-    return [reading] { (*reading)(); };
 }
 
 } // namespace Pictures

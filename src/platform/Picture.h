@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace platform {
@@ -63,15 +62,6 @@ namespace Pictures {
 // first use and kept; null while the file cannot be read (tried again at the
 // next use). transparent switches mode 1 on for the kept picture.
 PictureRef fromResources(const QString& fileName, bool transparent = false);
-
-// A prefetch of these pictures of the Resources: returns the reading, for
-// the caller to run once on a thread of its own and to see ended before the
-// application object goes (the image plugins go with it); empty when there
-// is nothing to read. Their first use waits for the reading when it comes
-// sooner, and reads them itself when it was dropped unrun. One reading at a
-// time: a later one takes the place of one not yet taken. Call once the
-// application object exists.
-[[nodiscard]] std::function<void()> readAhead(const QStringList& fileNames);
 
 } // namespace Pictures
 } // namespace platform

@@ -18,19 +18,17 @@ void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
 // names; a name that is no task's is said, and turns nothing off.
 TEST(StartupTasks, TheSettingTurnsOffTheTasksItNames)
 {
-    const QStringList every{"daytable", "fonts", "bus", "pictures"};
     const struct {
         const char* setting;
         QStringList started;
         QStringList told;
     } cases[] = {
-        {"", every, {}},
+        {"", {"daytable"}, {}},
         {"all", {}, {}},
         {" all ", {}, {}},
-        {"fonts", {"daytable", "bus", "pictures"}, {}},
-        {"bus,daytable", {"fonts", "pictures"}, {}},
-        {" pictures , fonts ", {"daytable", "bus"}, {}},
-        {"daytable,font", {"fonts", "bus", "pictures"}, {"font"}},
+        {"daytable", {}, {}},
+        {" fonts , daytable ", {}, {"fonts"}},
+        {"day table", {"daytable"}, {"day table"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <span>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -148,32 +147,6 @@ TEST(Pictures, EveryPictureLoadsAtItsSize)
         }
     }
     EXPECT_EQ(checked, 27);
-}
-
-// Pictures read ahead on a thread come out as the same pixels as pictures
-// read when first used; a name with no file behind it gives no picture.
-TEST(Pictures, APictureReadAheadIsThePictureItself)
-{
-    std::thread reading(platform::Pictures::readAhead({u"zone2.tiff"_qs, u"gear48.png"_qs, u"absent.tiff"_qs}));
-    for (const char* name : {"zone2.tiff", "gear48.png"}) {
-        SCOPED_TRACE(name);
-        const platform::PictureRef picture = platform::Pictures::fromResources(QString::fromLatin1(name));
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->image(), resourcePicture(name).convertToFormat(QImage::Format_ARGB32));
-    }
-    EXPECT_FALSE(platform::Pictures::fromResources(u"absent.tiff"_qs));
-    reading.join();
-}
-
-// A reading ahead dropped without running leaves the first use to read the picture.
-TEST(Pictures, APictureWhoseReadingAheadWasDroppedIsReadAtItsFirstUse)
-{
-    {
-        const auto dropped = platform::Pictures::readAhead({u"low3.tiff"_qs});
-    }
-    const platform::PictureRef picture = platform::Pictures::fromResources(u"low3.tiff"_qs);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->image(), resourcePicture("low3.tiff").convertToFormat(QImage::Format_ARGB32));
 }
 
 // The program reads each picture by the format its name gives (tif, tiff,
