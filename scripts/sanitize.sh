@@ -20,6 +20,4 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # pictures); the benchmarks are left out.
 cmake --build "$build" --parallel "$(nproc)" --target quillbook_tests
 cd "$build"
-# The sanitizer brings its own allocator, so the test of how the C library's
-# allocator hands out a heap made ready at start has nothing to look at here.
-ctest --output-on-failure --parallel "$(nproc)" --exclude-regex '^Heap\.' "$@"
+ctest --output-on-failure --parallel "$(nproc)" "$@"

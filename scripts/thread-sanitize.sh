@@ -21,8 +21,6 @@ TSAN_OPTIONS=report_bugs=0 cmake --build "$build" --parallel "$(nproc)" --target
 # after which no thread may start: the program goes on instead of ending.
 export TSAN_OPTIONS="second_deadlock_stack=1:die_after_fork=0"
 # Each program whole, in one process: a report makes it end with a failure.
-# The sanitizer brings its own allocator, so the test of how the C library's
-# allocator hands out a heap made ready at start has nothing to look at here.
 export QT_QPA_PLATFORM=offscreen
 "$build/tests/core/test_core" "$@"
-"$build/tests/platform/test_platform" --gtest_filter='-Heap.*' "$@"
+"$build/tests/platform/test_platform" "$@"

@@ -115,7 +115,7 @@ TEST_F(DataFilesTest, AFileHoldingANulByteFallsUnderTheRule)
         const QString path = file(QString::fromLatin1(row.name));
         writeBytes(path, row.bytes);
         if (row.readAhead)
-            DataFiles::readAhead(path, prepare);
+            DataFiles::readAhead(path, prepare)();
         bool taken = false;
         EXPECT_EQ(DataFiles::load(path, [&](QString) { taken = true; }, [&](DataFiles::Prepared) { taken = true; }),
                   FileReading::Unreadable);
@@ -130,7 +130,7 @@ TEST_F(DataFilesTest, AFileHoldingANulByteFallsUnderTheRule)
 
     const QString path = file(u"Latin-1"_qs);
     writeBytes(path, latin1);
-    DataFiles::readAhead(path);
+    DataFiles::readAhead(path)();
     QString loaded;
     EXPECT_EQ(DataFiles::load(path, [&](QString text) { loaded = text; }), FileReading::Read);
     EXPECT_EQ(loaded, QString::fromLatin1(latin1));

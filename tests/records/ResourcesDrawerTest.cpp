@@ -1,8 +1,8 @@
+#include "app/App.h"
 #include "core/LinksFile.h"
 #include "mainwindow/AutoButton.h"
 #include "platform/DataFiles.h"
 #include "records/fileWindow.h"
-#include "shell/App.h"
 
 #include "records/DrawerTesting.h"
 #include "support/DataFiles.h"
