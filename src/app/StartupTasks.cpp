@@ -2,23 +2,26 @@
 //   daytable  QBKData read and its rows made ready; the main window's first
 //             load of the table (Window1::getData) takes them, waiting for
 //             them when it comes sooner.
+//   fonts     the system's list of fonts; the first text the main window
+//             lays out waits for it inside Qt's font database.
 // Each has ended by finish(), where the start waits for them.
 //
 // A task stays here only while starts with and without it, side by side
-// (bench/startup.sh), show it saving at least 2 ms. Reading the font list,
-// connecting to the session bus and reading the main window's first
-// pictures on threads of their own were measured so and saved less than
-// that each: the main thread does them where it first needs them.
+// (bench/startup.sh), show it saving at least 2 ms. Connecting to the
+// session bus and reading the main window's first pictures on threads of
+// their own were measured so and saved less than that each: the main thread
+// does them where it first needs them.
 #include "app/StartupTasks.h"
 
 #include "mainwindow/Window1.h"
+#include "platform/Fonts.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
 
 const QStringList& StartupTasks::names()
 {
-    static const QStringList all{QStringLiteral("daytable")};
+    static const QStringList all{QStringLiteral("daytable"), QStringLiteral("fonts")};
     return all;
 }
 
@@ -39,6 +42,8 @@ StartupTasks::StartupTasks(QByteArrayView turnedOff)
 
     if (!off_.contains(u"daytable"))
         start(QStringLiteral("daytable"), Window1::readDataAhead());
+    if (!off_.contains(u"fonts"))
+        start(QStringLiteral("fonts"), platform::loadFontList);
 }
 
 StartupTasks::~StartupTasks()

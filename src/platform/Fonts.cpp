@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 namespace platform {
 
@@ -21,6 +22,11 @@ QFont font(const QString& family, int size, bool bold)
         result.setPixelSize(13);
     result.setBold(bold);
     return result;
+}
+
+void loadFontList()
+{
+    QFontDatabase::families();
 }
 
 } // namespace platform

@@ -10,4 +10,9 @@ namespace platform {
 // "System" and "SmallSystem" name the desktop's own font.
 QFont font(const QString& family, int size = 0, bool bold = false);
 
+// Reads the system's list of fonts, which the first text laid out would
+// otherwise wait for; safe on any thread once the application object exists
+// (Qt's font database is thread-safe).
+void loadFontList();
+
 } // namespace platform

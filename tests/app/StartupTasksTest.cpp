@@ -23,12 +23,12 @@ TEST(StartupTasks, TheSettingTurnsOffTheTasksItNames)
         QStringList started;
         QStringList told;
     } cases[] = {
-        {"", {"daytable"}, {}},
+        {"", {"daytable", "fonts"}, {}},
         {"all", {}, {}},
         {" all ", {}, {}},
-        {"daytable", {}, {}},
-        {" fonts , daytable ", {}, {"fonts"}},
-        {"day table", {"daytable"}, {"day table"}},
+        {"daytable", {"fonts"}, {}},
+        {" fonts , daytable ", {}, {}},
+        {"day table,font", {"daytable", "fonts"}, {"day table", "font"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
