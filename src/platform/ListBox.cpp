@@ -708,6 +708,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
         const QChar character = keyCharacter(*key);
         if (!character.isNull() && onCellKeyDown(editorRow_, editorColumn_, character))
             return true;
+        // The handler may have moved the editing to another cell, whose editor takes the key as it comes.
         if (watched != editor_)
             return QTableView::eventFilter(watched, event);
     }
