@@ -1,5 +1,7 @@
 #include "platform/DataFiles.h"
 
+#include "support/DataFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +13,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <thread>
 
 namespace DataFiles = platform::DataFiles;
@@ -92,10 +93,7 @@ TEST_F(DataFilesTest, AFileThatCouldNotBeReadIsNeverWrittenOverOrRemoved)
 // without their NULs read as Latin-1 text.
 TEST_F(DataFilesTest, AFileHoldingANulByteFallsUnderTheRule)
 {
-    std::mt19937 generator(2026);
-    QByteArray random(4096, '\0');
-    for (char& byte : random)
-        byte = char(generator() & 0xFF);
+    const QByteArray random = testsupport::randomBytes(2026);
     ASSERT_TRUE(random.contains('\0'));
     QByteArray latin1 = random;
     latin1.replace('\0', "");

@@ -32,7 +32,6 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <sys/stat.h>
 
 using testsupport::dataFileBytes;
@@ -145,10 +144,7 @@ TEST(DataSafety, ADayTableFileThatCannotBeReadIsToldAndNeverWrittenOver)
 // bytes through a session that opens every window reading it.
 TEST(DataSafety, EveryDataFileHoldingANulByteIsToldOnceAndKeepsItsBytes)
 {
-    std::mt19937 generator(13);
-    QByteArray random(4096, '\0');
-    for (char& byte : random)
-        byte = char(generator() & 0xFF);
+    const QByteArray random = testsupport::randomBytes(13);
     ASSERT_TRUE(random.contains('\0'));
     const QByteArray days = kThreeDays.join('\n').toUtf8() + '\n';
     namespace Files = ContactsAndMedicationFiles;

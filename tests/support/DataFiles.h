@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <random>
+
 namespace testsupport {
 
 inline void writeDataFile(const QString& name, const QByteArray& bytes)
@@ -29,6 +31,17 @@ inline QByteArray dataFileBytes(const QString& path)
 inline QByteArray dataFileBytesNamed(const QString& name)
 {
     return dataFileBytes(platform::Folders::dataFile(name));
+}
+
+// 4 KB of random bytes, as a damaged disk or another program leaves them in
+// a file; the same for the same seed.
+inline QByteArray randomBytes(unsigned seed)
+{
+    std::mt19937 generator(seed);
+    QByteArray bytes(4096, '\0');
+    for (char& byte : bytes)
+        byte = char(generator() & 0xFF);
+    return bytes;
 }
 
 } // namespace testsupport
