@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds test_core and test_platform, the tests of the code that runs on
-# threads of its own (the save's ranges, the reading ahead, the heap's
-# filling), with ThreadSanitizer into build-tsan/ and runs them there. Run by
+# threads of its own (the save's ranges, the reading ahead), with
+# ThreadSanitizer into build-tsan/ and runs them there. Run by
 # hand; Qt itself is not built with the sanitizer, so a report that stands
 # wholly inside Qt's own frames is Qt's, not ours.
 set -euo pipefail
