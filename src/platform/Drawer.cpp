@@ -72,11 +72,33 @@ void Drawer::resizeEvent(QResizeEvent* event)
     sizeChanged();
 }
 
+QList<Drawer*> Drawer::otherDrawers() const
+{
+    QList<Drawer*> others;
+    if (!parent_)
+        return others;
+    for (Drawer* other : parent_->findChildren<Drawer*>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->parent_ == parent_ && other->isVisible())
+            others << other;
+    return others;
+}
+
 void Drawer::glueToEdge()
 {
     if (!parent_)
         return;
-    const QRect frame = parent_->frameGeometry();
+    QRect frame = parent_->frameGeometry();
+    // At the side away from its own edge, the drawer stands outside the one
+    // whose own edge that is.
+    for (const Drawer* other : otherDrawers()) {
+        if (other->ownSide() == ownSide() || other->side_ != other->ownSide())
+            continue;
+        const QRect besideIt = other->frameGeometry();
+        if (other->side_ == Side::Left)
+            frame.setLeft(std::min(frame.left(), besideIt.left()));
+        else
+            frame.setRight(std::max(frame.right(), besideIt.right()));
+    }
     const int width = layoutWidth_ > 0 ? layoutWidth_ : frameGeometry().width();
     const QScreen* screen = parent_->screen();
     if (!screen) {
@@ -99,6 +121,27 @@ void Drawer::glueToEdge()
         resize(place.width, height());
     }
     move(place.left, y());
+    // A drawer that stands outside this one follows it.
+    if (side_ == ownSide())
+        for (Drawer* other : otherDrawers())
+            if (other->side_ != other->ownSide())
+                other->glueToEdge();
+}
+
+// One drawer that comes or goes moves another out of its way, or in against
+// the parent.
+void Drawer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (Drawer* other : otherDrawers())
+        other->glueToEdge();
+}
+
+void Drawer::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    for (Drawer* other : otherDrawers())
+        other->glueToEdge();
 }
 
 bool Drawer::eventFilter(QObject* watched, QEvent* event)

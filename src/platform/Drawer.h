@@ -19,7 +19,9 @@ namespace platform {
 // the parent's screen, the drawer stands at the other edge, and it keeps to
 // the edge it stands at until that one runs out of room (placeBeside). With
 // room for its layout's width on neither side, it gives up the empty margin
-// beyond its controls before it stands over the parent's edge. A
+// beyond its controls before it stands over the parent's edge. A drawer
+// away from its own edge stands outside the parent's drawer that is at its
+// own edge there, so two drawers on one side never cover each other. A
 // drawer shown with the plain show() stands on its own as a small framed
 // tool window.
 class Drawer : public QWidget {
@@ -51,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // The drawer grew by this much (or shrank) since the controls locked to
     // its edges last followed; also while it is hidden, when Qt holds its
     // resize events back.
@@ -59,6 +63,9 @@ protected:
 private:
     void glueToEdge();
     void sizeChanged();
+    Side ownSide() const { return edge_ == kLeftEdge ? Side::Left : Side::Right; }
+    // The parent's other drawers on screen.
+    QList<Drawer*> otherDrawers() const;
 
     QPointer<QWidget> parent_;
     int edge_ = kRightEdge;

@@ -205,6 +205,50 @@ TEST(Drawer, GivesUpItsMarginBeforeItCoversTheParent)
     }
 }
 
+// A drawer that goes across to the other side of its parent stands outside
+// the drawer whose own side that is, whichever opened first, and moves in
+// against the parent once that one hides.
+TEST(Drawer, TwoDrawersOnOneSideStandSideBySide)
+{
+    const QRect area = screenArea();
+    ASSERT_GE(area.width(), 800);
+    for (const bool leftFirst : {true, false}) {
+        SCOPED_TRACE(leftFirst ? "the left drawer first" : "the right drawer first");
+        ParentWindow parent;
+        const int frameWidth = parent.window.frameGeometry().width();
+        // 20 pixels between the frame and the screen's right edge; room for both at the left.
+        parent.moveFrameTo(area.right() + 1 - 20 - frameWidth, 100);
+        RecordingDrawer left;
+        left.resize(170, 300);
+        left.setTop(112);
+        RecordingDrawer right;
+        right.resize(276, 300);
+        right.setTop(112);
+        if (leftFirst) {
+            left.showWithin(parent.window, Drawer::kLeftEdge);
+            right.showWithin(parent.window, Drawer::kRightEdge);
+        } else {
+            right.showWithin(parent.window, Drawer::kRightEdge);
+            left.showWithin(parent.window, Drawer::kLeftEdge);
+        }
+        QApplication::processEvents();
+
+        QRect frame = parent.window.frameGeometry();
+        EXPECT_EQ(left.frameGeometry(), besideLeftOf(frame, left));
+        EXPECT_EQ(right.frameGeometry(), besideLeftOf(left.frameGeometry(), right));
+        EXPECT_TRUE(area.contains(right.frameGeometry()));
+
+        parent.moveFrameTo(frame.x() - 30, 150);
+        frame = parent.window.frameGeometry();
+        EXPECT_EQ(left.frameGeometry(), besideLeftOf(frame, left));
+        EXPECT_EQ(right.frameGeometry(), besideLeftOf(left.frameGeometry(), right));
+
+        left.hide();
+        QApplication::processEvents();
+        EXPECT_EQ(right.frameGeometry(), besideLeftOf(frame, right));
+    }
+}
+
 TEST(Drawer, HidesShowsAndClosesWithItsParent)
 {
     ParentWindow parent;
