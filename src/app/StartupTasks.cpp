@@ -28,21 +28,22 @@ const QStringList& StartupTasks::names()
 StartupTasks::StartupTasks(QByteArrayView turnedOff)
 {
     const QString setting = QString::fromUtf8(turnedOff).trimmed();
+    QStringList off;
     if (setting == u"all") {
-        off_ = names();
+        off = names();
     } else if (!setting.isEmpty()) {
         for (const QString& name : setting.split(u',')) {
-            off_ << name.trimmed();
-            if (!names().contains(off_.back()))
+            off << name.trimmed();
+            if (!names().contains(off.back()))
                 qWarning("QUILLBOOK_NO_STARTUP_TASKS: there is no start-up task named \"%s\"",
-                         qUtf8Printable(off_.back()));
+                         qUtf8Printable(off.back()));
         }
     }
     Q_ASSERT(QCoreApplication::instance());
 
-    if (!off_.contains(u"daytable"))
+    if (!off.contains(u"daytable"))
         start(QStringLiteral("daytable"), Window1::readDataAhead());
-    if (!off_.contains(u"fonts"))
+    if (!off.contains(u"fonts"))
         start(QStringLiteral("fonts"), platform::loadFontList);
 }
 

@@ -38,7 +38,6 @@ public:
 private:
     void start(const QString& name, std::function<void()> work);
 
-    QStringList off_;
     struct Running {
         QString name;
         std::thread thread;

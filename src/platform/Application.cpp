@@ -101,8 +101,6 @@ Application::Application(int& argc, char** argv)
     listenForEndOfSession();
 }
 
-Application::~Application() = default;
-
 void Application::listenForEndOfSession()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
