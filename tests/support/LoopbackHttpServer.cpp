@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTest>
 
 namespace testsupport {
 
@@ -25,8 +26,25 @@ LoopbackHttpServer::LoopbackHttpServer()
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connections_ << socket;
         }
     });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // A client that gives up a request (a time-out, an abandoned check) closes
+    // its connection from the network library's own thread, a moment later.
+    // Until it has, that thread still holds the request: a test program that
+    // ended meanwhile would stop the thread with the request still in it, and
+    // the leak check would report what it held. A client that keeps its
+    // connection open is the test's own business: the wait ends regardless.
+    static_cast<void>(QTest::qWaitFor([this] {
+        for (const QPointer<QTcpSocket>& socket : std::as_const(connections_))
+            if (socket && socket->state() != QAbstractSocket::UnconnectedState)
+                return false;
+        return true;
+    }, 5000));
 }
 
 QString LoopbackHttpServer::address(const QString& path) const

@@ -4,8 +4,10 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace testsupport {
 
@@ -25,6 +27,8 @@ public:
     };
 
     LoopbackHttpServer();
+    // Waits a while for the client to close every connection it opened.
+    ~LoopbackHttpServer() override;
 
     // The answer to every path without one of its own.
     Answer answer;
@@ -37,9 +41,10 @@ public:
     QString address(const QString& path = QStringLiteral("/VersionInfo/QuillbookVersion.txt")) const;
 
 private:
-    void serve(class QTcpSocket* socket);
+    void serve(QTcpSocket* socket);
 
     QTcpServer server_;
+    QList<QPointer<QTcpSocket>> connections_;
 };
 
 // An address on 127.0.0.1 where nothing listens: connecting is refused.
