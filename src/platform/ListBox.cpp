@@ -712,10 +712,9 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
         if (watched != editor_)
             return QTableView::eventFilter(watched, event);
     }
-    // The keys that would close the editor by Qt's own handling: Tab and
-    // Shift+Tab move it along the row instead, Return and Enter end the
-    // editing and Escape takes it back, each leaving the cell ready for more
-    // typing.
+        // The keys that would close the editor by Qt's own handling: Tab and
+    // Shift+Tab move it along the row or out of the list, Return and Enter
+    // end the editing and Escape takes it back.
     switch (key->key()) {
     case Qt::Key_Tab:
         editAlongRow(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
@@ -735,26 +734,35 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool ListBox::editableInPlace(int column) const
+{
+    return columnType(column) == Editable && !isColumnHidden(column) && columnWidth(column) > 0;
+}
+
 // Tab and Shift+Tab that the list's handler leaves alone open the editor of
 // the next or the previous editable column of the row and select its text.
-// With no such column the editor stays as it is, so typing goes on where it
-// was rather than over what was typed.
+// Past the last (or first) such column they leave the list as they leave any
+// other control, the text kept, so what is typed next goes to the next field
+// instead of into this cell.
 void ListBox::editAlongRow(int step)
 {
     const int row = editorRow_;
     for (int column = editorColumn_ + step; column >= 0 && column < columnCount(); column += step) {
-        if (columnType(column) == Editable && !isColumnHidden(column) && columnWidth(column) > 0) {
+        if (editableInPlace(column)) {
             editCell(row, column);
             if (editor_)
                 editor_->selectAll();
             return;
         }
     }
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    // The view's own override walks from cell to cell; the window's focus chain is wanted here.
+    QWidget::focusNextPrevChild(step > 0);
 }
 
 // Return keeps what was typed; Escape takes it back: the cell gets the text
 // it had when its editor opened, and the text-change event tells whoever
-// follows the cell. The cell stays current, and typing on reopens it.
+// follows the cell. Either way the cell is no longer being edited.
 void ListBox::endEditing(bool takeBack)
 {
     const int row = editorRow_;
@@ -783,11 +791,13 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 }
 
 // Right after Return or Escape closed a cell's editor, a character typed on
-// opens the editor again and goes into the cell after its text, rather than
-// into the list's search for a row that begins with it.
+// that cell starts a fresh edit whose first keystroke replaces the text, as
+// in a spreadsheet: adding to what was just confirmed or taken back would
+// leave a wrong text that looks right. A cell edited only on a command (its
+// column not editable in place) is not reopened; the list takes the key.
 bool ListBox::typeIntoClosedCell(QKeyEvent* event)
 {
-    if (!closedByKey_.isValid() || closedByKey_ != currentIndex())
+    if (!closedByKey_.isValid() || closedByKey_ != currentIndex() || !editableInPlace(closedByKey_.column()))
         return false;
     const QString text = event->text();
     if (text.isEmpty() || !text.front().isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
@@ -795,7 +805,7 @@ bool ListBox::typeIntoClosedCell(QKeyEvent* event)
     editCell(closedByKey_.row(), closedByKey_.column());
     if (!editor_)
         return false;
-    editor_->end(false);
+    editor_->selectAll();
     QApplication::sendEvent(editor_, event);
     return true;
 }

@@ -190,10 +190,16 @@ public:
     std::vector<int> selectedRows() const;
     void setMultipleSelection(bool multiple);
 
-    // Editing. While a cell's editor is open no key closes it unawares: Tab
-    // and Shift+Tab that onCellKeyDown leaves move it to the next or previous
-    // editable column of the row, keys it has no use for stay with it, and
-    // after Return or Escape closed it a character typed on goes into the cell.
+    // Editing. Return ends a cell's editing and keeps the text, Escape ends
+    // it and gives the cell back the text it had when its editor opened. A
+    // character typed next on that cell, while it stays current and its column
+    // is editable in place, starts a fresh edit that replaces the text, as in
+    // a spreadsheet; on any other cell it goes to the list's own key handling.
+    // Tab and Shift+Tab that onCellKeyDown leaves move the editor to the next
+    // or previous editable column of the row; past the row's last (or first)
+    // one they end the editing, keeping the text, and move the keyboard focus
+    // to the window's next (or previous) control. Keys the editor has no use
+    // for stay with it.
     void editCell(int row, int column);
     QLineEdit* activeCell() const { return editor_; }
     int editedRow() const;
@@ -258,6 +264,9 @@ private:
     // Whether a cell stands where it could be seen now.
     bool cellShown(int row, int column) const;
     bool columnShown(int column) const;
+    // Whether the person may type into the column's cells: it is editable
+    // and takes room in the list.
+    bool editableInPlace(int column) const;
     // The first and last row that could be seen now; first > last when none.
     std::pair<int, int> shownRows() const;
 
@@ -272,8 +281,9 @@ private:
     int editorRow_ = -1;
     int editorColumn_ = -1;
     QString editorOpenedWith_;
-    // The cell whose editor Return or Escape closed last; it takes what is
-    // typed next while it stays current.
+    // The cell whose editor Return or Escape closed last: while it stays
+    // current and editable in place, a character typed next opens a fresh
+    // edit of it whose first keystroke replaces its text.
     QPersistentModelIndex closedByKey_;
     bool columnLines_ = true;
     // The file type of the files the list takes from a drop (null: none), and whether it takes text.
