@@ -15,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using testsupport::fileLine;
 
 namespace {
 
-enum class Place { DayTable, Links, Contacts };
+enum class Place { DayTable, Links, Contacts, Schedule };
 
 struct Typing {
     const char* name;
@@ -31,7 +33,7 @@ struct Typing {
     const char* keys;
     // What the row holds afterwards, in the window and in its file: the day
     // table's clicked reading and the day's Average; a link's name; a
-    // contact's Role and Name.
+    // contact's Role and Name; the clicked cell of a medication.
     QStringList left;
     // The control that has the keyboard focus afterwards ("editor" while a
     // cell's editor has it).
@@ -77,7 +79,8 @@ QString focusName(const platform::ListBox& list)
 
 void clickCell(platform::ListBox& list, int row, int column, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualRect(list.model()->index(row, column)).center());
+    const QPoint at = list.visualRect(list.model()->index(row, column)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
     QApplication::processEvents();
 }
 
@@ -95,28 +98,38 @@ QByteArray firstLine(const QByteArray& bytes)
     return bytes.left(bytes.indexOf('\n'));
 }
 
+void PrintTo(const Typing& typing, std::ostream* out)
+{
+    *out << typing.name;
+}
+
 class KeysAfterEditing : public ::testing::TestWithParam<Typing> {};
 
-} // namespace
+// A place's list, opened as the person finds it, and the row's texts as the
+// window holds them and, once it has written them, as its file does.
+struct Scene {
+    platform::ListBox* list = nullptr;
+    Qt::KeyboardModifiers clickModifiers;
+    std::function<QStringList()> held;
+    std::function<void()> write;
+    std::function<QStringList()> written;
+};
 
-TEST_P(KeysAfterEditing, LeaveTheTextsThePersonMeant)
+Scene open(const Typing& c)
 {
-    const Typing& c = GetParam();
+    const int column = c.column;
     switch (c.place) {
     case Place::DayTable: {
         App::instance();
         testsupport::writeDayTableFile({fileLine("1/1/26", {"5.2"})});
         Window1& window = testsupport::openMainWindow();
         window.activateWindow();
-        platform::ListBox& list = window.ListBox1();
-        clickCell(list, 0, c.column);
-        ASSERT_NE(list.activeCell(), nullptr);
-        pressKeys(QString::fromUtf8(c.keys));
-        EXPECT_EQ((QStringList{list.cell(0, c.column), list.cell(0, 8)}), c.left);
-        EXPECT_EQ(focusName(list), QString::fromUtf8(c.focus));
-        App::instance().Event_Deactivate();
-        EXPECT_EQ(fields(firstLine(testsupport::dayTableBytes()), QStringLiteral("@#@"), {c.column, 8}), c.left);
-        break;
+        platform::ListBox* list = &window.ListBox1();
+        return {list, {}, [list, column] { return QStringList{list->cell(0, column), list->cell(0, 8)}; },
+                [] { App::instance().Event_Deactivate(); },
+                [column] {
+                    return fields(firstLine(testsupport::dayTableBytes()), QStringLiteral("@#@"), {column, 8});
+                }};
     }
     case Place::Links: {
         testsupport::writeDataFile(QStringLiteral("BKYFileData"), "Ex@@@www.ex.example\n");
@@ -124,41 +137,64 @@ TEST_P(KeysAfterEditing, LeaveTheTextsThePersonMeant)
         testsupport::clickToolbar(window, QStringLiteral("ResourcesBtn"));
         fileWindow& drawer = fileWindow::instance();
         drawer.activateWindow();
-        platform::ListBox& list = drawer.ListBox1();
-        clickCell(list, 0, c.column, Qt::ControlModifier);
-        ASSERT_NE(list.activeCell(), nullptr);
-        pressKeys(QString::fromUtf8(c.keys));
-        EXPECT_EQ(QStringList{list.cell(0, 0)}, c.left);
-        EXPECT_EQ(focusName(list), QString::fromUtf8(c.focus));
-        testsupport::clickToolbar(window, QStringLiteral("ResourcesBtn"));
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(fields(firstLine(testsupport::dataFileBytesNamed(QStringLiteral("BKYFileData"))),
-                         QStringLiteral("@@@"), {0}),
-                  c.left);
-        break;
+        platform::ListBox* list = &drawer.ListBox1();
+        return {list, Qt::ControlModifier, [list] { return QStringList{list->cell(0, 0)}; },
+                [&window] {
+                    testsupport::clickToolbar(window, QStringLiteral("ResourcesBtn"));
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                },
+                [] {
+                    return fields(firstLine(testsupport::dataFileBytesNamed(QStringLiteral("BKYFileData"))),
+                                  QStringLiteral("@@@"), {0});
+                }};
     }
-    case Place::Contacts: {
+    case Place::Contacts:
+    case Place::Schedule: {
+        const bool schedule = c.place == Place::Schedule;
+        if (schedule)
+            testsupport::writeDataFile(QStringLiteral("BKYMedications"), "Insulin@#@10 u@#@8am\n");
         InfoWindow& window = InfoWindow::instance();
         window.show();
         window.activateWindow();
+        window.TabPanel1().setCurrentIndex(schedule ? 1 : 0);
         QApplication::processEvents();
-        platform::ListBox& list = window.ListBox1();
-        clickCell(list, 0, c.column);
-        ASSERT_NE(list.activeCell(), nullptr);
-        pressKeys(QString::fromUtf8(c.keys));
-        EXPECT_EQ((QStringList{list.cell(0, 0), list.cell(0, 1)}), c.left);
-        EXPECT_EQ(focusName(list), QString::fromUtf8(c.focus));
-        testsupport::closeWindow(window);
-        EXPECT_EQ(fields(firstLine(testsupport::dataFileBytesNamed(QStringLiteral("BKYContacts"))),
-                         QStringLiteral("@#@"), {0, 1}),
-                  c.left);
-        break;
+        platform::ListBox* list = schedule ? &window.ListBox2() : &window.ListBox1();
+        const QString file = schedule ? QStringLiteral("BKYMedications") : QStringLiteral("BKYContacts");
+        return {list, {},
+                [list, schedule, column] {
+                    return schedule ? QStringList{list->cell(0, column)}
+                                    : QStringList{list->cell(0, 0), list->cell(0, 1)};
+                },
+                [&window] { testsupport::closeWindow(window); },
+                [file, schedule, column] {
+                    const QByteArray line = firstLine(testsupport::dataFileBytesNamed(file));
+                    return schedule ? fields(line, QStringLiteral("@#@"), {column})
+                                    : fields(line, QStringLiteral("@#@"), {0, 1});
+                }};
     }
     }
+    return {};
+}
+
+} // namespace
+
+TEST_P(KeysAfterEditing, LeaveTheTextsThePersonMeant)
+{
+    const Typing& c = GetParam();
+    const Scene scene = open(c);
+    ASSERT_NE(scene.list, nullptr);
+    clickCell(*scene.list, 0, c.column, scene.clickModifiers);
+    ASSERT_NE(scene.list->activeCell(), nullptr);
+    pressKeys(QString::fromUtf8(c.keys));
+    EXPECT_EQ(scene.held(), c.left);
+    EXPECT_EQ(focusName(*scene.list), QString::fromUtf8(c.focus));
+    scene.write();
+    EXPECT_EQ(scene.written(), c.left);
 }
 
 // A day of one reading, 5.2; a link named "Ex"; the default contacts, the
-// first "Primary Care Provider (Doctor)" with no name.
+// first "Primary Care Provider (Doctor)" with no name; one medication,
+// "Insulin", "10 u", "8am".
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeysAfterEditing,
     ::testing::Values(
@@ -173,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         Typing{"TypingAfterATakenBackRenameChangesNoName", Place::Links, 0, "2<Esc>q", {"Ex"}, "ListBox1"},
         Typing{"TabLeavesTheRoleForTheName", Place::Contacts, 0, "<SelectAll>Coach<Tab>Zed", {"Coach", "Zed"},
                "EditField2"},
-        Typing{"ShiftTabLeavesTheRoleForTheControlBefore", Place::Contacts, 0, "<SelectAll>Coach<ShiftTab>", {"Coach", ""},
-               "TabPanel1"},
+        Typing{"ShiftTabLeavesTheRoleForTheControlBefore", Place::Contacts, 0, "<SelectAll>Coach<ShiftTab>",
+               {"Coach", ""}, "TabPanel1"},
         Typing{"ReturnThenTypingReplacesTheRole", Place::Contacts, 0, "<SelectAll>Coach<Return>Nurse", {"Nurse", ""},
-               "editor"}),
+               "editor"},
+        Typing{"TabStaysOnTheSchedule", Place::Schedule, 2, "<SelectAll>9pm<Tab>10pm", {"10pm"}, "editor"},
+        Typing{"ReturnThenTypingReplacesTheDosage", Place::Schedule, 1, "<Return>2 u", {"2 u"}, "editor"}),
     [](const ::testing::TestParamInfo<Typing>& info) { return std::string(info.param.name); });
