@@ -712,7 +712,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
         if (watched != editor_)
             return QTableView::eventFilter(watched, event);
     }
-        // The keys that would close the editor by Qt's own handling: Tab and
+    // The keys that would close the editor by Qt's own handling: Tab and
     // Shift+Tab move it along the row or out of the list, Return and Enter
     // end the editing and Escape takes it back.
     switch (key->key()) {

@@ -194,7 +194,8 @@ public:
     // it and gives the cell back the text it had when its editor opened. A
     // character typed next on that cell, while it stays current and its column
     // is editable in place, starts a fresh edit that replaces the text, as in
-    // a spreadsheet; on any other cell it goes to the list's own key handling.
+    // a spreadsheet; otherwise the list's own key handling (its row search)
+    // takes it.
     // Tab and Shift+Tab that onCellKeyDown leaves move the editor to the next
     // or previous editable column of the row; past the row's last (or first)
     // one they end the editing, keeping the text, and move the keyboard focus
