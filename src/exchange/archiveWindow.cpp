@@ -71,10 +71,12 @@ void archiveWindow::PushButton1_Action()
     page.drawText(QPointF(50, 50), windowTitle());
     title.setBold(false);
     page.setFont(title);
+    const QRectF block =
+        platform::blockWithin(QRectF(50, 60, 475, 648), printer->pageLayout().paintRect(QPageLayout::Point).size());
     platform::StyledTextPrinter text(page, *editField1_->document(), 540);
-    text.setWidth(475);
+    text.setWidth(block.width());
     while (!text.eof()) {
-        text.drawBlock(50, 60, 648);
+        text.drawBlock(block.left(), block.top(), block.height());
         if (!text.eof())
             printer->newPage();
     }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSizeF>
 #include <QWidget>
 
 #include <array>
@@ -91,6 +92,9 @@ private:
     void _CreateControls0();
     void bindControls();
     void periodBoxClicked();
+    // How far the print button's page draws, in page units: the chart's
+    // band and, under the glucose chart, the legend.
+    QSizeF printedSize(const QPainter& page) const;
     void drawLegend(QPainter& page) const;
 
     platform::Canvas* canvas1_ = nullptr;

@@ -8,8 +8,11 @@
 #include "platform/PageSetup.h"
 #include "core/Globals.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,13 @@ constexpr LegendEntry kLegend[] = {
     {9, "--  ", 200, 480},  {8, "--  ", 200, 500},  {7, "--  ", 200, 520}, {6, "--  ", 200, 540},
 };
 
+QFont legendFont(const QPainter& page, std::size_t entry)
+{
+    QFont font = chart::PainterContext::fontFor(QStringLiteral("Verdana"), 11, page.device());
+    font.setBold(entry == 0);
+    return font;
+}
+
 } // namespace
 
 void GrafThingWindow::Canvas2_Action()
@@ -56,8 +66,16 @@ void GrafThingWindow::Canvas2_Action()
     QPainter page(printer.get());
     if (!page.isActive())
         return;
+    // A printable area too short or too narrow for what the page draws
+    // shrinks the whole drawing to fit, the chart still from side to side.
+    // A scale and not a shorter chart: the chart engine lays a printed chart
+    // out 450 high whatever the page, and the legend stands at fixed points
+    // under that band, so only shrinking both together keeps them in place.
+    const QSizeF drawn = printedSize(page);
+    const double scale = std::min({1.0, printer->width() / drawn.width(), printer->height() / drawn.height()});
+    page.scale(scale, scale);
     {
-        chart::PainterContext g(page, printer->width(), printer->height());
+        chart::PainterContext g(page, int(printer->width() / scale), int(printer->height() / scale));
         const PrintingOn printing;
         grafThing1->Draw(g);
     }
@@ -65,13 +83,26 @@ void GrafThingWindow::Canvas2_Action()
         drawLegend(page);
 }
 
-void GrafThingWindow::drawLegend(QPainter& page) const
+QSizeF GrafThingWindow::printedSize(const QPainter& page) const
 {
-    QFont font = chart::PainterContext::fontFor(QStringLiteral("Verdana"), 11, page.device());
+    // The chart takes whatever width it is given; only the legend asks for one.
+    QSizeF size(1, GTGraph::kPrintHeight);
+    if (graphWeight)
+        return size;
     for (std::size_t entry = 0; entry < std::size(kLegend); ++entry) {
         const LegendEntry& line = kLegend[entry];
-        font.setBold(entry == 0);
-        page.setFont(font);
+        const QFontMetricsF metrics(legendFont(page, entry), page.device());
+        const QString text = QString::fromLatin1(line.prefix) + caption(line.box);
+        size = size.expandedTo(QSizeF(line.x + metrics.horizontalAdvance(text), line.y + metrics.descent()));
+    }
+    return size;
+}
+
+void GrafThingWindow::drawLegend(QPainter& page) const
+{
+    for (std::size_t entry = 0; entry < std::size(kLegend); ++entry) {
+        const LegendEntry& line = kLegend[entry];
+        page.setFont(legendFont(page, entry));
         page.setPen(seriesColor(int(entry) + 1));
         page.drawText(QPoint(line.x, line.y), QString::fromLatin1(line.prefix) + caption(line.box));
     }

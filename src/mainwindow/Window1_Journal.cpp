@@ -41,10 +41,12 @@ void Window1::PrintLog(QPlainTextEdit& area)
     // The page is laid out in points, 72 to the inch, whatever the printer's resolution.
     const double scale = printer->resolution() / 72.0;
     page.scale(scale, scale);
+    const QRectF block =
+        platform::blockWithin(QRectF(50, 50, 475, 648), printer->pageLayout().paintRect(QPageLayout::Point).size());
     platform::StyledTextPrinter text(page, *area.document(), 540);
-    text.setWidth(475);
+    text.setWidth(block.width());
     while (!text.eof()) {
-        text.drawBlock(50, 50, 648);
+        text.drawBlock(block.left(), block.top(), block.height());
         if (!text.eof())
             printer->newPage();
     }

@@ -45,7 +45,18 @@ void ListboxPrintAll::print(const ListBox& list, bool fit, PageGraphics& g)
             scale = float(double(g.width()) / double(total));
     }
     int y = printHeaders(0, g, scale, columnPositions) + 3;
+    bool pageHasRows = false;
     for (int row = 0; row < list.rowCount(); ++row) {
+        // A new page for a row whose last line would not fit, so a row that
+        // wraps never runs past the page's foot; one taller than a whole
+        // page still goes alone on one, so printing always moves on. The
+        // last row never leaves a page of headings alone behind it.
+        const int needed = rowHeight(row, g, scale);
+        if (pageHasRows && g.height() < y + needed - g.textHeight() + g.textAscent()) {
+            printColumnRules(g, columnPositions);
+            g.nextPage();
+            y = printHeaders(0, g, scale, columnPositions) + 3;
+        }
         int tallest = 0;
         for (int column = 0; column < columns; ++column) {
             int height = 0;
@@ -54,15 +65,20 @@ void ListboxPrintAll::print(const ListBox& list, bool fit, PageGraphics& g)
             tallest = std::max(tallest, height);
         }
         y += tallest + 2;
-        // A new page only for a further row whose first line would not fit:
-        // the last row never leaves a page of headings alone behind it.
-        if (row + 1 < list.rowCount() && g.height() < y + g.textAscent()) {
-            printColumnRules(g, columnPositions);
-            g.nextPage();
-            y = printHeaders(0, g, scale, columnPositions) + 3;
-        }
+        pageHasRows = true;
     }
     printColumnRules(g, columnPositions);
+}
+
+int ListboxPrintAll::rowHeight(int row, PageGraphics& g, float scale) const
+{
+    int tallest = 0;
+    for (int column = 0; column < source->columnCount(); ++column) {
+        useCellFont(row, column, g);
+        const int width = int(float(source->columnWidthActual(column)) * scale);
+        tallest = std::max({tallest, g.textHeight(source->cell(row, column), width), g.textHeight()});
+    }
+    return tallest;
 }
 
 void ListboxPrintAll::useListFont(PageGraphics& g) const
@@ -103,13 +119,18 @@ int ListboxPrintAll::printHeaders(int firstColumn, PageGraphics& g, float scale,
     return rowHeight;
 }
 
-void ListboxPrintAll::printCell(int row, int column, PageGraphics& g, int x, int y, int width, int& height)
+void ListboxPrintAll::useCellFont(int row, int column, PageGraphics& g) const
 {
-    const QString text = source->cell(row, column);
     useListFont(g);
     g.bold = source->cellBold(row, column);
     g.italic = source->cellItalic(row, column);
     g.underline = source->cellUnderline(row, column);
+}
+
+void ListboxPrintAll::printCell(int row, int column, PageGraphics& g, int x, int y, int width, int& height)
+{
+    const QString text = source->cell(row, column);
+    useCellFont(row, column, g);
     height = std::max(g.textHeight(text, width), g.textHeight());
     if (row % 2 == 0) {
         g.foreColor = backColor;

@@ -38,7 +38,10 @@ protected:
 
 private:
     void printColumnRules(PageGraphics& g, const std::vector<int>& columnPositions);
+    // The height the row's tallest cell takes, as printCell draws it.
+    int rowHeight(int row, PageGraphics& g, float scale) const;
     void useListFont(PageGraphics& g) const;
+    void useCellFont(int row, int column, PageGraphics& g) const;
 };
 
 } // namespace platform

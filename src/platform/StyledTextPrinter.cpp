@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace platform {
 
 StyledTextPrinter::StyledTextPrinter(QPainter& page, const QTextDocument& text, double width)
@@ -76,6 +78,12 @@ void StyledTextPrinter::drawBlock(double left, double top, double height)
     }
     page_.restore();
     next_ = end;
+}
+
+QRectF blockWithin(const QRectF& asked, const QSizeF& printable)
+{
+    return QRectF(asked.topLeft(), QSizeF(std::min(asked.width(), printable.width() - asked.left()),
+                                          std::min(asked.height(), printable.height() - asked.top())));
 }
 
 } // namespace platform

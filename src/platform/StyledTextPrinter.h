@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -44,5 +46,12 @@ private:
     // The first line not drawn yet.
     size_t next_ = 0;
 };
+
+// Where a printout's block of text goes on a page whose printable area has
+// the size given, in the same units from its corner: the block asked for,
+// narrowed and shortened only where that area leaves less room, so that a
+// turned or a small page takes the text over more pages instead of losing
+// the lines that would run past its foot.
+QRectF blockWithin(const QRectF& asked, const QSizeF& printable);
 
 } // namespace platform

@@ -7,6 +7,8 @@
 
 #include "support/PdfFiles.h"
 
+#include <QPrinter>
+
 using testsupport::scripted;
 
 namespace {
@@ -174,4 +176,34 @@ TEST_F(Archive, PrintPutsTheTitleOnPageOneAndBlocksOfTextOnEveryPage)
     QFile::remove(pdf);
     viewer.PushButton1().click();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// An archive printed on a turned page, shorter than the viewer's block of
+// 648, takes more pages and loses no word.
+TEST_F(Archive, EveryWordPrintsUprightAndTurned)
+{
+    const QString prefix = QStringLiteral("day");
+    const int count = 900;
+    const QString archive = path(QStringLiteral("many days"));
+    writeFile(archive, testsupport::numberedWords(prefix, count, 6).replace(u'\n', QStringLiteral("\r\r")).toUtf8());
+    openArchive(archive);
+    archiveWindow& viewer = archiveWindow::instance();
+    int uprightPages = 0;
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const bool turned = orientation == QPageLayout::Landscape;
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        scripted().whilePrintDialog = [orientation](QPrinter& printer) { printer.setPageOrientation(orientation); };
+        const QString pdf = path(turned ? QStringLiteral("turned.pdf") : QStringLiteral("upright.pdf"));
+        scripted().nextPrintFiles.push_back(pdf);
+        viewer.PushButton1().click();
+        const int pages = testsupport::pdfPageCount(pdf);
+        ASSERT_GE(pages, 4);
+        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+        EXPECT_TRUE(testsupport::pdfText(pdf, 1).contains(QStringLiteral("many days")));
+        const QSizeF paper = turned ? testsupport::kLetterPaper.transposed() : testsupport::kLetterPaper;
+        EXPECT_TRUE(testsupport::printedWithinMargins(pdf, paper, QMarginsF(24, 24, 24, 24)));
+        if (turned)
+            EXPECT_GT(pages, uprightPages);
+        uprightPages = pages;
+    }
 }

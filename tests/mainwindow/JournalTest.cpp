@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +136,51 @@ TEST(Journal, PrintsOneBlockOfWholeLinesPerPage)
         EXPECT_NEAR(words.front().yMin, printable.top() + 50, 4) << page;
         for (const auto& word : words)
             EXPECT_LE(word.yMax, printable.top() + 50 + 648 + 1) << page;
+    }
+}
+
+// Whatever paper and orientation the print dialog ends on, every word of the
+// journal prints once, within the printable area, over as many pages as that
+// takes: a turned Letter page is shorter and an A5 page narrower than the
+// journal's block of 475 x 648.
+TEST(Journal, EveryWordPrintsOnThePaperChosenInThePrintDialog)
+{
+    QTemporaryDir folder;
+    Window1& window = Window1::instance();
+    const QString prefix = QStringLiteral("entry");
+    const int count = 640;
+    window.JournalFld().setPlainText(testsupport::numberedWords(prefix, count, 4));
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+    } cases[] = {
+        {"upright", QPageSize::Letter, QPageLayout::Portrait},
+        {"turned", QPageSize::Letter, QPageLayout::Landscape},
+        {"narrow", QPageSize::A5, QPageLayout::Portrait},
+    };
+    int uprightPages = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        scripted().whilePrintDialog = [&row](QPrinter& printer) {
+            printer.setPageSize(QPageSize(row.paper));
+            printer.setPageOrientation(row.orientation);
+        };
+        const QString pdf = folder.filePath(QString::fromLatin1(row.name) + QStringLiteral(".pdf"));
+        scripted().nextPrintFiles.push_back(pdf);
+        clickButton(window.AutoButton14());
+        const int pages = testsupport::pdfPageCount(pdf);
+        ASSERT_GE(pages, 4);
+        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+        QSizeF paper = QPageSize(row.paper).size(QPageSize::Point);
+        if (row.orientation == QPageLayout::Landscape)
+            paper.transpose();
+        // All of it inside the printable area, 24 points in from every edge.
+        EXPECT_TRUE(testsupport::printedWithinMargins(pdf, paper, QMarginsF(24, 24, 24, 24)));
+        if (uprightPages == 0)
+            uprightPages = pages;
+        else
+            EXPECT_GT(pages, uprightPages);
     }
 }
 

@@ -198,6 +198,33 @@ TEST(ListboxPrintAll, PagesBreakBeforeARowThatWouldNotFitAndRepeatTheHeadings)
     EXPECT_EQ(exact.printed(true, 600, 60).pages, 1);
 }
 
+TEST(ListboxPrintAll, ARowWhoseLastLineWouldNotFitGoesToTheNextPageWhole)
+{
+    // On a page 60 high rows start at 13 and 25; the third, three lines of
+    // 20 characters, would have its last baseline at 37 + 20 + 7 = 64, so it
+    // starts the next page. A row of seven lines is taller than any page: it
+    // goes alone on one of its own, and the next row follows on another.
+    const QString threeLines = QStringLiteral("aaaaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbb cccccccccccccccccccc");
+    const QString sevenLines = QStringLiteral("dddddddddddddddddddd ").repeated(7).trimmed();
+    Schedule schedule;
+    schedule.add(QStringLiteral("row0"), QString(), QString());
+    schedule.add(QStringLiteral("row1"), QString(), QString());
+    schedule.add(threeLines, QString(), QString());
+    schedule.add(sevenLines, QString(), QString());
+    schedule.add(QStringLiteral("row4"), QString(), QString());
+    const RecordingPage page = schedule.printed(false, 600, 60);
+    ASSERT_EQ(page.pages, 4);
+    EXPECT_EQ(textNamed(page, QStringLiteral("row1"), 1)->y, 25 + 7);
+    ASSERT_TRUE(textNamed(page, threeLines, 2));
+    EXPECT_EQ(textNamed(page, threeLines, 2)->y, 13 + 7);
+    ASSERT_TRUE(textNamed(page, sevenLines, 3));
+    EXPECT_EQ(textNamed(page, sevenLines, 3)->y, 13 + 7);
+    ASSERT_TRUE(textNamed(page, QStringLiteral("row4"), 4));
+    EXPECT_EQ(textNamed(page, QStringLiteral("row4"), 4)->y, 13 + 7);
+    for (int number = 1; number <= 4; ++number)
+        EXPECT_TRUE(textNamed(page, QStringLiteral("Medication"), number)) << number;
+}
+
 TEST(ListboxPrintAll, EachCellPrintsInItsOwnStyle)
 {
     Schedule schedule;
@@ -219,6 +246,39 @@ TEST(ListboxPrintAll, EachCellPrintsInItsOwnStyle)
         EXPECT_EQ(drawn->underline, cell.underline) << cell.text;
         EXPECT_EQ(drawn->color, QColor(0, 0, 0));
         EXPECT_EQ(drawn->size, 10);
+    }
+}
+
+// Rows that wrap onto several lines print whole, every word of them, on an
+// upright page and on one turned in the print dialog.
+TEST(ListboxPrintAll, EveryWordOfWrappedRowsPrintsUprightAndTurned)
+{
+    QTemporaryDir folder;
+    const QString prefix = QStringLiteral("dose");
+    Schedule schedule;
+    int count = 0;
+    const auto next = [&] { return prefix + QString::number(++count); };
+    for (int row = 0; row < 120; ++row) {
+        // Every third row's first cell wraps onto three lines or more.
+        QStringList first{next()};
+        for (int word = 0; row % 3 == 0 && word < 12; ++word)
+            first << next();
+        const QString medication = first.join(u' ');
+        const QString dosage = next();
+        schedule.add(medication, dosage, next());
+    }
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const bool turned = orientation == QPageLayout::Landscape;
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        scripted().whilePrintDialog = [orientation](QPrinter& printer) { printer.setPageOrientation(orientation); };
+        const QString pdf = folder.filePath(turned ? QStringLiteral("turned.pdf") : QStringLiteral("upright.pdf"));
+        scripted().nextPageSetupAnswers.push_back(true);
+        scripted().nextPrintFiles.push_back(pdf);
+        platform::ListboxPrintAll().print(schedule.list, true);
+        ASSERT_GE(testsupport::pdfPageCount(pdf), 3);
+        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+        const QSizeF paper = turned ? testsupport::kLetterPaper.transposed() : testsupport::kLetterPaper;
+        EXPECT_TRUE(testsupport::printedWithinMargins(pdf, paper));
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,6 +211,35 @@ TEST(logsWindow, PrintsTheLogInFrontOneBlockPerPage)
     EXPECT_FALSE(QFile::exists(empty));
     click(window.AutoButton2());
     EXPECT_EQ(scripted().printDialogRuns, 3);
+}
+
+// A log printed on a turned page, shorter than the log's block of 648,
+// takes more pages and loses no word.
+TEST(logsWindow, EveryWordOfALogPrintsUprightAndTurned)
+{
+    QTemporaryDir folder;
+    logsWindow& window = openLogsWindow();
+    window.TabPanel1().setCurrentIndex(1);
+    const QString prefix = QStringLiteral("walk");
+    const int count = 900;
+    window.ExerciseFld().setPlainText(testsupport::numberedWords(prefix, count, 6));
+    int uprightPages = 0;
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const bool turned = orientation == QPageLayout::Landscape;
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        scripted().whilePrintDialog = [orientation](QPrinter& printer) { printer.setPageOrientation(orientation); };
+        const QString pdf = folder.filePath(turned ? QStringLiteral("turned.pdf") : QStringLiteral("upright.pdf"));
+        scripted().nextPrintFiles.push_back(pdf);
+        click(window.AutoButton2());
+        const int pages = testsupport::pdfPageCount(pdf);
+        ASSERT_GE(pages, 3);
+        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+        const QSizeF paper = turned ? testsupport::kLetterPaper.transposed() : testsupport::kLetterPaper;
+        EXPECT_TRUE(testsupport::printedWithinMargins(pdf, paper, QMarginsF(24, 24, 24, 24)));
+        if (turned)
+            EXPECT_GT(pages, uprightPages);
+        uprightPages = pages;
+    }
 }
 
 TEST(logsWindow, TheToolbarShowsOneWindowAndQuittingSavesIt)

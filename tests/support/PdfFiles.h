@@ -53,6 +53,39 @@ inline QString pdfText(const QString& path, int page = 0)
     return runTool(QStringLiteral("pdftotext"), arguments);
 }
 
+// A text to print whose words all differ and carry their number: prefix1,
+// prefix2, ... prefixN, so many to a line.
+inline QString numberedWords(const QString& prefix, int count, int perLine)
+{
+    QStringList lines;
+    for (int first = 1; first <= count; first += perLine) {
+        QStringList line;
+        for (int word = first; word < first + perLine && word <= count; ++word)
+            line << prefix + QString::number(word);
+        lines << line.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
+// Which of those numbered words the printout's text lacks, or has more than
+// once, each named; empty when every one is there once.
+inline QStringList numberedWordsAmiss(const QString& path, const QString& prefix, int count)
+{
+    std::vector<int> seen(std::size_t(count) + 1, 0);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& word : pdfText(path).split(blanks, Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int n = word.startsWith(prefix) ? word.sliced(prefix.size()).toInt(&number) : 0;
+        if (number && n >= 1 && n <= count)
+            ++seen[std::size_t(n)];
+    }
+    QStringList amiss;
+    for (int n = 1; n <= count; ++n)
+        if (seen[std::size_t(n)] != 1)
+            amiss << QStringLiteral("%1%2 (%3 times)").arg(prefix).arg(n).arg(seen[std::size_t(n)]);
+    return amiss;
+}
+
 // Each word of one page with its box in points: xMin, yMin, xMax, yMax.
 struct PdfWord {
     QString text;
@@ -118,11 +151,10 @@ inline std::optional<QMarginsF> pdfInkMargins(const QString& path, int page)
 }
 
 // Every page of the printout is of the paper given (within a point) and
-// keeps its ink, text and lines alike, at least a quarter inch (18 points)
-// from every edge of the paper, which no printer cuts off.
-inline ::testing::AssertionResult printedWithinMargins(const QString& path, QSizeF paper)
+// keeps its ink, text and lines alike, out of the margins given: at least
+// so many points from each edge of the paper.
+inline ::testing::AssertionResult printedWithinMargins(const QString& path, QSizeF paper, const QMarginsF& margins)
 {
-    constexpr double quarterInch = 18;
     const auto points = [](double value) { return QString::number(value, 'f', 1).toStdString(); };
     const int pages = pdfPageCount(path);
     if (pages < 1)
@@ -136,13 +168,24 @@ inline ::testing::AssertionResult printedWithinMargins(const QString& path, QSiz
         const std::optional<QMarginsF> ink = pdfInkMargins(path, page);
         if (!ink)
             return ::testing::AssertionFailure() << "page " << page << " is blank or could not be drawn";
-        if (std::min({ink->left(), ink->top(), ink->right(), ink->bottom()}) < quarterInch)
+        if (ink->left() < margins.left() || ink->top() < margins.top() || ink->right() < margins.right()
+            || ink->bottom() < margins.bottom())
             return ::testing::AssertionFailure()
                    << "page " << page << " has ink " << points(ink->left()) << ", " << points(ink->top()) << ", "
                    << points(ink->right()) << " and " << points(ink->bottom())
-                   << " points from its left, top, right and bottom edges";
+                   << " points from its left, top, right and bottom edges, within margins of "
+                   << points(margins.left()) << ", " << points(margins.top()) << ", " << points(margins.right())
+                   << " and " << points(margins.bottom());
     }
     return ::testing::AssertionSuccess();
+}
+
+// The same with a quarter inch (18 points) on every side, which no printer
+// cuts off.
+inline ::testing::AssertionResult printedWithinMargins(const QString& path, QSizeF paper)
+{
+    constexpr double quarterInch = 18;
+    return printedWithinMargins(path, paper, QMarginsF(quarterInch, quarterInch, quarterInch, quarterInch));
 }
 
 // The papers as the printouts expect them, in points.

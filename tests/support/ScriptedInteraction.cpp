@@ -79,6 +79,8 @@ std::unique_ptr<QPrinter> ScriptedInteraction::runPrintDialog(const platform::Pa
     std::unique_ptr<QPrinter> printer = platform::newPrinter(setup);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
+    if (whilePrintDialog)
+        whilePrintDialog(*printer);
     return printer;
 }
 

@@ -49,6 +49,9 @@ public:
     std::function<void(platform::PageSetup&)> whilePageSetup;
     // A PDF file to print into; an empty text cancels the print dialog.
     std::deque<QString> nextPrintFiles;
+    // Called with the printer while a print dialog that will print shows, as
+    // the person changes it (another paper, a turned page).
+    std::function<void(QPrinter&)> whilePrintDialog;
     // Called with each modal window while it shows; the window is closed
     // afterwards if the handler left it open.
     std::function<void(QWidget&)> whileModal;
