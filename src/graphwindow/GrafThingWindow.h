@@ -79,6 +79,10 @@ public:
     // colour of each series' line, swatch and legend entry.
     static constexpr std::array<int, 8> kPeriodBoxes{13, 12, 11, 10, 9, 8, 7, 6};
     static QColor seriesColor(int series);
+    // Every series marks its days with a symbol this size; the daily
+    // average's line is drawn with the wider pen. Both in 72-dpi units.
+    static constexpr int kPlotSymbolSize = 5;
+    static constexpr int kAveragePenSize = 2;
 
 protected:
     void closeEvent(QCloseEvent* event) override { closing(event); }

@@ -132,11 +132,11 @@ void GrafThingWindow::setLineDefault()
     for (std::size_t i = 0; i < series.size(); ++i) {
         series[i]->myPenColor = seriesColor(int(i) + 1);
         if (i == 0)
-            series[i]->PenSize(2);
+            series[i]->PenSize(kAveragePenSize);
     }
     for (auto& made : series) {
         made->PlotSymbol(2);
-        made->PlotSymbolSize(5);
+        made->PlotSymbolSize(kPlotSymbolSize);
     }
     chart.hasBackColor = true;
     chart.backColor = QColor(212, 217, 255);

@@ -13,6 +13,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,6 +48,12 @@ constexpr LegendEntry kLegend[] = {
     {9, "--  ", 200, 480},  {8, "--  ", 200, 500},  {7, "--  ", 200, 520}, {6, "--  ", 200, 540},
 };
 
+// The last day's symbol is centred on the chart's right edge: half of it,
+// with the pen that draws it, stands beyond that edge. A printed chart is
+// given that much less than the printable width, so none of its ink falls in
+// the page's margin, where a printer would cut the point in half.
+constexpr int kLastPointOverhang = (GrafThingWindow::kPlotSymbolSize + GrafThingWindow::kAveragePenSize + 1) / 2;
+
 QFont legendFont(const QPainter& page, std::size_t entry)
 {
     QFont font = chart::PainterContext::fontFor(QStringLiteral("Verdana"), 11, page.device());
@@ -75,7 +82,8 @@ void GrafThingWindow::Canvas2_Action()
     const double scale = std::min({1.0, printer->width() / drawn.width(), printer->height() / drawn.height()});
     page.scale(scale, scale);
     {
-        chart::PainterContext g(page, int(printer->width() / scale), int(printer->height() / scale));
+        chart::PainterContext g(page, int(printer->width() / scale) - kLastPointOverhang,
+                                int(printer->height() / scale));
         const PrintingOn printing;
         grafThing1->Draw(g);
     }
@@ -119,7 +127,8 @@ bool GrafThingWindow::filePrint_Action()
         return false;
     grafThing1->Resolution(printer->resolution());
     {
-        chart::PainterContext g(page, printer->width(), printer->height());
+        const int overhang = int(std::ceil(kLastPointOverhang * printer->resolution() / 72.0));
+        chart::PainterContext g(page, printer->width() - overhang, printer->height());
         grafThing1->Draw(g);
     }
     grafThing1->Resolution(72);

@@ -199,19 +199,16 @@ TEST_F(GraphPrint, BothPrintsKeepTheirInkWithinTheMarginsUprightAndTurned)
 // On a page too short for the chart's 450-high band with the legend under
 // it (A4 turned, with margins of 15 mm: 510 points of printable height for
 // the legend's 543) the print button's page shrinks to fit: no ink within
-// the margins, every legend entry there, and the chart still from side to
-// side of the printable area. The weight chart, without a legend, fits as it
-// is, and so does the menu's chart, laid out over the printable area.
+// the margins, not even half of the last day's point, every legend entry
+// there, and the chart still from side to side of the printable area. The
+// weight chart, without a legend, fits as it is, and so does the menu's
+// chart, laid out over the printable area.
 TEST_F(GraphPrint, EveryPrintFitsAShortPaper)
 {
     addDays(month());
     GrafThingWindow& graph = openGraph();
     constexpr double fifteenMillimetres = 15 / 25.4 * 72;
-    // The chart's last point is centred on the printable area's right edge
-    // on every page, so half of it, 3 points at most, stands in the margin.
-    constexpr double halfAPoint = 3;
-    const QMarginsF margins(fifteenMillimetres, fifteenMillimetres, fifteenMillimetres - halfAPoint,
-                            fifteenMillimetres);
+    const QMarginsF margins(fifteenMillimetres, fifteenMillimetres, fifteenMillimetres, fifteenMillimetres);
     scripted().whilePageSetup = [](platform::PageSetup& setup) {
         setup.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
                                    QPageLayout::Millimeter);
@@ -237,11 +234,12 @@ TEST_F(GraphPrint, EveryPrintFitsAShortPaper)
         EXPECT_TRUE(text.contains(QStringLiteral("Date Range: 3/1/26 - 3/31/26")));
         for (const QString& entry : kDefaultLegend)
             EXPECT_EQ(text.contains(entry), !row.weight && !row.menu) << entry.toStdString();
-        // The axis title stands at the printable area's left edge, the last point on its right one.
+        // The axis title stands at the printable area's left edge, the last
+        // point whole just inside its right one.
         const std::optional<QMarginsF> ink = testsupport::pdfInkMargins(file, 1);
         ASSERT_TRUE(ink.has_value());
         EXPECT_LT(ink->left(), fifteenMillimetres + 3);
-        EXPECT_LT(ink->right(), fifteenMillimetres);
+        EXPECT_LT(ink->right(), fifteenMillimetres + 3);
     }
 }
 
