@@ -94,8 +94,8 @@ TEST(Drawer, StandsAgainstItsEdgeAndFollowsTheParent)
 }
 
 // Near the screen's edge a drawer opens at the parent's other edge, wholly
-// on the screen; it keeps to that edge while the parent moves and there is
-// room there, and goes back when that edge runs out of room.
+// on the screen, and goes back to its own edge as soon as the parent moves
+// to where that has room.
 TEST(Drawer, OpensAtTheOtherEdgeWhereItsOwnLeavesNoRoom)
 {
     const QRect area = screenArea();
@@ -128,10 +128,10 @@ TEST(Drawer, OpensAtTheOtherEdgeWhereItsOwnLeavesNoRoom)
         EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideLeftOf(frame, drawer) : besideRightOf(frame, drawer));
         EXPECT_TRUE(area.contains(drawer.frameGeometry()));
 
-        // Back in the middle there is room on both sides: the drawer stays where it is.
+        // Back in the middle there is room on both sides: its own edge.
         parent.moveFrameTo(area.center().x() - frameWidth / 2, 150);
         frame = parent.window.frameGeometry();
-        EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideLeftOf(frame, drawer) : besideRightOf(frame, drawer));
+        EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideRightOf(frame, drawer) : besideLeftOf(frame, drawer));
 
         parent.moveFrameTo(nearTheOther, 150);
         frame = parent.window.frameGeometry();

@@ -32,7 +32,7 @@ TEST(WindowPlacement, APanelBesideAWindowStaysOnTheScreen)
     };
     const Case cases[] = {
         {"room on its side", frameAt(265), 170, screen, Side::Left, Side::Left, 95},
-        {"room on both sides: its own kept", frameAt(265), 170, screen, Side::Right, Side::Right, 1015},
+        {"room on both sides: its own", frameAt(265), 170, screen, Side::Right, Side::Right, 1015},
         {"room to the last pixel", frameAt(1280 - 750 - 170), 170, screen, Side::Right, Side::Right, 1110},
         {"one pixel short: the other side", frameAt(1280 - 750 - 169), 170, screen, Side::Right, Side::Left, 191},
         {"moved 200 right: the other side", frameAt(465), 276, screen, Side::Right, Side::Left, 189},
@@ -41,11 +41,11 @@ TEST(WindowPlacement, APanelBesideAWindowStaysOnTheScreen)
         // Centred on this screen the frame leaves 265 on each side.
         {"room on neither, a tie: its own, moved in", frameAt(265), 276, screen, Side::Right, Side::Right, 1004},
         {"room on neither, a tie on the left", frameAt(265), 276, screen, Side::Left, Side::Left, 0},
-        // 260 on the right, 268 on the left: 16 over the window here, 8 there.
-        {"room on neither, half as much over: its own", QRect(268, 100, 752, 560), 276, screen, Side::Right,
+        // 268 on the right, 260 on the left: 8 over the window here, 16 there.
+        {"room on neither, less over at its own side: its own", QRect(260, 100, 752, 560), 276, screen, Side::Right,
          Side::Right, 1004},
-        // 259 on the right, 269 on the left: 17 over the window here, 7 there.
-        {"room on neither, less than half over: across", QRect(269, 100, 752, 560), 276, screen, Side::Right,
+        // 260 on the right, 268 on the left: 16 over the window here, 8 there.
+        {"room on neither, less over across: across", QRect(268, 100, 752, 560), 276, screen, Side::Right,
          Side::Left, 0},
         {"room on neither, at a small screen's edge: across", QRect(274, 100, 750, 560), 276,
          QRect(0, 0, 1024, 768), Side::Right, Side::Left, 0},
