@@ -30,10 +30,14 @@ struct Arrangement {
     bool narrowed = false;
     int across = 0;
 
+    bool changesSides() const { return across > 1; }
+
     bool betterThan(const Arrangement& other) const
     {
-        return std::tie(overlap, covered, narrowed, across)
-            < std::tie(other.overlap, other.covered, other.narrowed, other.across);
+        const bool changes = changesSides();
+        const bool otherChanges = other.changesSides();
+        return std::tie(overlap, covered, changes, narrowed, across)
+            < std::tie(other.overlap, other.covered, otherChanges, other.narrowed, other.across);
     }
 };
 

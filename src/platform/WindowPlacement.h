@@ -37,13 +37,16 @@ struct PanelWidths {
 // the first in this order wins:
 // 1. nothing of the window covered, every panel at its own side at its
 //    layout's width: where the layout meant it to be;
-// 2. nothing covered, full widths, with fewest gone across (two at one
-//    side, or each across): a panel across keeps its shape and only moves,
-//    where a narrowed one changes width with every step the window takes;
-// 3. nothing covered, some narrowed (down to their narrowest), with fewest
-//    gone across; a narrowed side gives its room to the panel against the
-//    window first;
-// 4. the least of the window covered, then fewest gone across.
+// 2. nothing covered, full widths, one panel gone across (two at one side):
+//    a panel across keeps its shape and only moves, where a narrowed one
+//    changes width with every step the window takes;
+// 3. nothing covered, some narrowed (down to their narrowest), at their own
+//    sides, then with one gone across; a narrowed side gives its room to
+//    the panel against the window first;
+// 4. nothing covered, the panels changing sides (more than one gone
+//    across), at full widths, then narrowed: the last way to keep the
+//    window clear, as it leaves no panel where its user looks for it;
+// 5. the least of the window covered, then fewest gone across.
 // The window comes first because a panel over it hides the controls at its
 // edge. A side without room for its panels' narrowest widths stands them at
 // the screen's edge at their layout's widths, over the window's edge:
