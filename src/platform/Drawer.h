@@ -22,11 +22,11 @@ namespace platform {
 // alone: never from the order they opened in or where they stood before.
 // Each stands at its own side where there is room; where there is not, it
 // goes across (outside the drawer whose own side that is), or gives up the
-// empty margin beyond its controls, so as not to cover the parent or
-// another drawer; with room for neither, the drawers stand over the
-// parent's edges as little as they can, wholly on the screen and never
-// over each other. A drawer shown with the plain show() stands on its own
-// as a small framed tool window.
+// empty margin beyond its controls, or two change sides, so as not to
+// cover the parent or another drawer; where the screen has no room for
+// that, the drawers stand over the parent's edges as little as they can,
+// wholly on the screen and never over each other. A drawer shown with the
+// plain show() stands on its own as a small framed tool window.
 class Drawer : public QWidget {
     Q_OBJECT
 public:
