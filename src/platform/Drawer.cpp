@@ -98,7 +98,7 @@ void Drawer::placeDrawersOf(QWidget& parent)
     }
     const QRect frame = parent.frameGeometry();
     const QScreen* screen = parent.screen();
-    // Without a screen there is no edge to keep to: the room is endless.
+    // With no screen attached nothing limits the room beside the parent.
     const QRect area = screen ? screen->availableGeometry() : frame.adjusted(-1000000, 0, 1000000, 0);
     const std::vector<SidePlacement> places = placeDrawers(frame, area, panels);
     for (qsizetype i = 0; i < drawers.size(); ++i)

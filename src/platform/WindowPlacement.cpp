@@ -47,7 +47,7 @@ int narrowestOf(const PanelWidths& panel)
 }
 
 // Stands the panels `stack` (from the window outwards) at one side.
-void standAt(Side side, const std::vector<size_t>& stack, const std::vector<PanelWidths>& panels, const QRect& frame,
+void stackAt(Side side, const std::vector<size_t>& stack, const std::vector<PanelWidths>& panels, const QRect& frame,
              const QRect& area, Arrangement& arrangement)
 {
     const int room = side == Side::Left ? frame.left() - area.left() : area.right() - frame.right();
@@ -96,7 +96,7 @@ Arrangement arrange(const QRect& frame, const QRect& area, const std::vector<Pan
                 if (bool(goesAcross(panel)) == acrossToHere
                     && (acrossToHere ? otherSide(panels[panel].ownSide) : panels[panel].ownSide) == side)
                     stack.push_back(panel);
-        standAt(side, stack, panels, frame, area, arrangement);
+        stackAt(side, stack, panels, frame, area, arrangement);
     }
     for (size_t panel = 0; panel < count; ++panel) {
         const SidePlacement& place = arrangement.places[panel];

@@ -389,7 +389,7 @@ TEST(DetailsDrawer, DrawersFollowTheMainWindow)
 // The test screen leaves room for neither drawer beside the main window,
 // wherever it stands: with the window at the screen's right edge and then
 // at its left edge, each drawer stays on the screen at its own side, over
-// the window's edge, rather than jump across the window for a few pixels.
+// the window's edge, as going across would cover no less of the window.
 TEST(DetailsDrawer, DrawersStayOnTheScreenAtItsEdges)
 {
     const QRect area = testsupport::screenArea();
