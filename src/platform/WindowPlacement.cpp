@@ -70,9 +70,13 @@ void stackAt(Side side, const std::vector<size_t>& stack, const std::vector<Pane
             spare -= widths[i] - narrow;
         }
     } else if (full > room) {
-        // Over the window's edge, against the screen's; a stack wider than
-        // the whole area keeps its left edge on the screen.
-        inner = side == Side::Left ? area.left() + full : std::max(area.right() + 1 - full, area.left());
+        // Over the window's edge, against the screen's, as narrow as the
+        // panels go, so that they cover as little of the window as they can;
+        // a stack wider than the whole area keeps its left edge on the screen.
+        arrangement.narrowed = narrowest < full;
+        for (size_t i = 0; i < stack.size(); ++i)
+            widths[i] = narrowestOf(panels[stack[i]]);
+        inner = side == Side::Left ? area.left() + narrowest : std::max(area.right() + 1 - narrowest, area.left());
     }
     for (size_t i = 0; i < stack.size(); ++i) {
         const int left = side == Side::Left ? inner - widths[i] : inner;

@@ -83,8 +83,8 @@ TEST(WindowPlacement, APanelNarrowsToTheRoomBeforeItCoversTheWindow)
         {"centred, on the left", frameAt(265), Side::Left, Side::Left, 0, 265},
         {"too narrow here, enough there", frameAt(272), Side::Right, Side::Left, 0, 272},
         {"down to the narrowest", frameAt(260), Side::Left, Side::Left, 0, 260},
-        {"short of the narrowest on both: over the window, whole", QRect(259, 100, 762, 560), Side::Right,
-         Side::Right, 1004, 276},
+        {"short of the narrowest on both: over the window at its narrowest", QRect(259, 100, 762, 560),
+         Side::Right, Side::Right, 1020, 260},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +128,7 @@ TEST(WindowPlacement, TwoDrawersShareTheRoomBesideTheWindow)
         {"both at the right, resources outside", 0, screen, {Side::Right, 1022, 170}, {Side::Right, 746, 276}},
         {"the frame past the screen's left edge", -50, screen, {Side::Right, 972, 170}, {Side::Right, 696, 276}},
         // 120 at the left, 414 at the right: resources 50 over the window at its own side;
-        // both at the right 32 over it, at the screen's edge.
+        // both at the right, at their narrowest against the screen's edge, 16 over it.
         // 460 at the left, 274 at the right of a wider screen.
         {"one across at full width before narrowing", 460, QRect(0, 0, 1480, 1024), {Side::Left, 290, 170},
          {Side::Left, 14, 276}},
@@ -136,11 +136,14 @@ TEST(WindowPlacement, TwoDrawersShareTheRoomBesideTheWindow)
         {"narrowed at their own sides before changing sides", 300, QRect(0, 0, 1316, 1024), {Side::Left, 130, 170},
          {Side::Right, 1046, 270}},
         {"no room: both at the right, least over", 120, screen, {Side::Right, 1110, 170},
-         {Side::Right, 834, 276}},
-        // 400 at the left, 134 at the right: 142 over at its own sides, 46 both at the left, 36 across.
-        {"no room: both across, least over", 400, screen, {Side::Right, 1110, 170}, {Side::Left, 124, 276}},
+         {Side::Right, 850, 260}},
+        // 400 at the left, 134 at the right: at their narrowest 126 over at their own sides, 30
+        // both at the left, 36 across.
+        {"no room: both at the left, least over", 400, screen, {Side::Left, 260, 170}, {Side::Left, 0, 260}},
+        // 420 at the left, 114 at the right: 146 over at their own sides, 10 both at the left, 56 across.
+        {"no room: both at the left, 10 over", 420, screen, {Side::Left, 260, 170}, {Side::Left, 0, 260}},
         {"a window as wide as the screen: own sides at its edges", 0, QRect(0, 0, 746, 1024), {Side::Left, 0, 170},
-         {Side::Right, 470, 276}},
+         {Side::Right, 486, 260}},
         {"a second screen to the right, under a panel", 1280 + 1000, QRect(1280, 24, 1920, 1056),
          {Side::Left, 2110, 170}, {Side::Left, 1834, 276}},
         {"a screen to the left", -1280 + 10, QRect(-1280, 0, 1280, 1024), {Side::Right, -248, 170},
