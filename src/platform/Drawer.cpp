@@ -31,11 +31,11 @@ void Drawer::showWithin(QWidget& parent, int edgeCode)
         parent.installEventFilter(this);
     }
     edge_ = edgeCode;
-    side_ = edgeCode == kLeftEdge ? Side::Left : Side::Right;
     setGeometry(kept);
-    glueToEdge();
     hiddenWithParent_ = false;
+    // Shown, it counts among the parent's open drawers, which all take their places again.
     show();
+    placeDrawersOf(parent);
     raise();
 }
 
@@ -72,76 +72,68 @@ void Drawer::resizeEvent(QResizeEvent* event)
     sizeChanged();
 }
 
-QList<Drawer*> Drawer::otherDrawers() const
+int Drawer::narrowestWidth() const
 {
-    QList<Drawer*> others;
-    if (!parent_)
-        return others;
-    for (Drawer* other : parent_->findChildren<Drawer*>(Qt::FindDirectChildrenOnly))
-        if (other != this && other->parent_ == parent_ && other->isVisible())
-            others << other;
-    return others;
-}
-
-void Drawer::glueToEdge()
-{
-    if (!parent_)
-        return;
-    QRect frame = parent_->frameGeometry();
-    // At the side away from its own edge, the drawer stands outside the one
-    // whose own edge that is.
-    for (const Drawer* other : otherDrawers()) {
-        if (other->ownSide() == ownSide() || other->side_ != other->ownSide())
-            continue;
-        const QRect besideIt = other->frameGeometry();
-        if (other->side_ == Side::Left)
-            frame.setLeft(std::min(frame.left(), besideIt.left()));
-        else
-            frame.setRight(std::max(frame.right(), besideIt.right()));
-    }
-    const int width = layoutWidth_ > 0 ? layoutWidth_ : frameGeometry().width();
-    const QScreen* screen = parent_->screen();
-    if (!screen) {
-        move(side_ == Side::Left ? frame.left() - width : frame.right() + 1, y());
-        return;
-    }
     // The controls keep a few pixels of margin on the side away from the parent.
     constexpr int kNarrowestMargin = 4;
     const QRect controls = childrenRect();
-    const int narrowest = controls.isEmpty() ? width : controls.right() + 1 + kNarrowestMargin;
-    const SidePlacement place = placeBeside(frame, width, screen->availableGeometry(), side_, narrowest);
+    return controls.isEmpty() ? 0 : controls.right() + 1 + kNarrowestMargin;
+}
+
+void Drawer::placeDrawersOf(QWidget& parent)
+{
+    QList<Drawer*> drawers;
+    for (Drawer* drawer : parent.findChildren<Drawer*>(Qt::FindDirectChildrenOnly))
+        if (drawer->parent_ == &parent && drawer->isVisible())
+            drawers << drawer;
+    if (drawers.isEmpty())
+        return;
+    // In the order of their own sides, so that the order they opened in counts for nothing.
+    std::stable_sort(drawers.begin(), drawers.end(),
+                     [](const Drawer* a, const Drawer* b) { return a->ownSide() < b->ownSide(); });
+    std::vector<PanelWidths> panels;
+    for (const Drawer* drawer : drawers) {
+        const int width = drawer->layoutWidth_ > 0 ? drawer->layoutWidth_ : drawer->width();
+        panels.push_back({drawer->ownSide(), width, drawer->layoutWidth_ > 0 ? drawer->narrowestWidth() : 0});
+    }
+    const QRect frame = parent.frameGeometry();
+    const QScreen* screen = parent.screen();
+    // With no screen attached nothing limits the room beside the parent.
+    const QRect area = screen ? screen->availableGeometry() : frame.adjusted(-1000000, 0, 1000000, 0);
+    const std::vector<SidePlacement> places = placeDrawers(frame, area, panels);
+    for (qsizetype i = 0; i < drawers.size(); ++i)
+        drawers[i]->standAt(places[size_t(i)]);
+}
+
+void Drawer::standAt(const SidePlacement& place)
+{
     if (place.side != side_) {
         side_ = place.side;
         // The darker line belongs against the parent.
         update();
     }
-    if (place.width != this->width()) {
+    if (place.width != width()) {
         // Only margin is given up: the controls locked to the right edge stay where the layout put them.
         followedSize_.setWidth(place.width);
         resize(place.width, height());
     }
     move(place.left, y());
-    // A drawer that stands outside this one follows it.
-    if (side_ == ownSide())
-        for (Drawer* other : otherDrawers())
-            if (other->side_ != other->ownSide())
-                other->glueToEdge();
 }
 
-// One drawer that comes or goes moves another out of its way, or in against
-// the parent.
+// One drawer that comes or goes moves the others out of its way, or in
+// against the parent.
 void Drawer::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    for (Drawer* other : otherDrawers())
-        other->glueToEdge();
+    if (parent_)
+        placeDrawersOf(*parent_);
 }
 
 void Drawer::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    for (Drawer* other : otherDrawers())
-        other->glueToEdge();
+    if (parent_)
+        placeDrawersOf(*parent_);
 }
 
 bool Drawer::eventFilter(QObject* watched, QEvent* event)
@@ -151,7 +143,7 @@ bool Drawer::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        glueToEdge();
+        placeDrawersOf(*parent_);
         break;
     case QEvent::Hide:
         if (isVisible()) {
@@ -162,7 +154,6 @@ bool Drawer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         if (hiddenWithParent_ && !parent_->isMinimized()) {
             hiddenWithParent_ = false;
-            glueToEdge();
             show();
         }
         break;
@@ -172,7 +163,6 @@ bool Drawer::eventFilter(QObject* watched, QEvent* event)
             hide();
         } else if (!parent_->isMinimized() && hiddenWithParent_ && parent_->isVisible()) {
             hiddenWithParent_ = false;
-            glueToEdge();
             show();
         }
         break;

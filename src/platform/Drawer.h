@@ -15,15 +15,18 @@ namespace platform {
 // coordinates, as the parent's own top and height are.
 //
 // Edge codes: 2 the parent's right edge, 3 its left edge (any other code
-// means the right edge). Where that edge leaves no room for the drawer on
-// the parent's screen, the drawer stands at the other edge, and it keeps to
-// the edge it stands at until that one runs out of room (placeBeside). With
-// room for its layout's width on neither side, it gives up the empty margin
-// beyond its controls before it stands over the parent's edge. A drawer
-// away from its own edge stands outside the parent's drawer that is at its
-// own edge there, so two drawers on one side never cover each other. A
-// drawer shown with the plain show() stands on its own as a small framed
-// tool window.
+// means the right edge): the drawer's own side. Whenever one of a parent's
+// drawers opens or closes, or the parent moves or changes size, all its
+// open drawers take their places together (placeDrawers), from where the
+// parent's frame is, its screen's available area and which drawers are open
+// alone: never from the order they opened in or where they stood before.
+// Each stands at its own side where there is room; where there is not, it
+// goes across (outside the drawer whose own side that is), or gives up the
+// empty margin beyond its controls, or two change sides, so as not to
+// cover the parent or another drawer; where the screen has no room for
+// that, the drawers stand over the parent's edges as little as they can,
+// wholly on the screen and never over each other. A drawer shown with the
+// plain show() stands on its own as a small framed tool window.
 class Drawer : public QWidget {
     Q_OBJECT
 public:
@@ -61,11 +64,13 @@ protected:
     virtual void followEdges(QSize grown) { Q_UNUSED(grown); }
 
 private:
-    void glueToEdge();
+    // Places every open drawer of the parent at once.
+    static void placeDrawersOf(QWidget& parent);
+    void standAt(const SidePlacement& place);
     void sizeChanged();
     Side ownSide() const { return edge_ == kLeftEdge ? Side::Left : Side::Right; }
-    // The parent's other drawers on screen.
-    QList<Drawer*> otherDrawers() const;
+    // The width down to which it may give up margin: its controls' and a little more.
+    int narrowestWidth() const;
 
     QPointer<QWidget> parent_;
     int edge_ = kRightEdge;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <tuple>
 
 namespace platform {
 
@@ -13,38 +14,122 @@ Side otherSide(Side side)
 {
     return side == Side::Left ? Side::Right : Side::Left;
 }
+
+// The width two spans from `left` over `width` share.
+int sharedWidth(int left1, int width1, int left2, int width2)
+{
+    return std::max(0, std::min(left1 + width1, left2 + width2) - std::max(left1, left2));
+}
+
+// One way of sharing the panels out between the sides, and what it costs,
+// in the order it counts.
+struct Arrangement {
+    std::vector<SidePlacement> places;
+    int overlap = 0;
+    int covered = 0;
+    bool narrowed = false;
+    int across = 0;
+
+    bool changesSides() const { return across > 1; }
+
+    bool betterThan(const Arrangement& other) const
+    {
+        const bool changes = changesSides();
+        const bool otherChanges = other.changesSides();
+        return std::tie(overlap, covered, changes, narrowed, across)
+            < std::tie(other.overlap, other.covered, otherChanges, other.narrowed, other.across);
+    }
+};
+
+int narrowestOf(const PanelWidths& panel)
+{
+    return panel.narrowest > 0 ? std::min(panel.narrowest, panel.width) : panel.width;
+}
+
+// Stands the panels `stack` (from the window outwards) at one side.
+void stackAt(Side side, const std::vector<size_t>& stack, const std::vector<PanelWidths>& panels, const QRect& frame,
+             const QRect& area, Arrangement& arrangement)
+{
+    const int room = side == Side::Left ? frame.left() - area.left() : area.right() - frame.right();
+    int full = 0;
+    int narrowest = 0;
+    std::vector<int> widths;
+    for (size_t panel : stack) {
+        full += panels[panel].width;
+        narrowest += narrowestOf(panels[panel]);
+        widths.push_back(panels[panel].width);
+    }
+    // Where the panel against the window starts, and the stack runs outwards from it.
+    int inner = side == Side::Left ? frame.left() : frame.right() + 1;
+    if (full > room && narrowest <= room) {
+        arrangement.narrowed = true;
+        int spare = room - narrowest;
+        for (size_t i = 0; i < stack.size(); ++i) {
+            const int narrow = narrowestOf(panels[stack[i]]);
+            widths[i] = narrow + std::min(spare, panels[stack[i]].width - narrow);
+            spare -= widths[i] - narrow;
+        }
+    } else if (full > room) {
+        // Over the window's edge, against the screen's, as narrow as the
+        // panels go, so that they cover as little of the window as they can;
+        // a stack wider than the whole area keeps its left edge on the screen.
+        arrangement.narrowed = narrowest < full;
+        for (size_t i = 0; i < stack.size(); ++i)
+            widths[i] = narrowestOf(panels[stack[i]]);
+        inner = side == Side::Left ? area.left() + narrowest : std::max(area.right() + 1 - narrowest, area.left());
+    }
+    for (size_t i = 0; i < stack.size(); ++i) {
+        const int left = side == Side::Left ? inner - widths[i] : inner;
+        arrangement.places[stack[i]] = {side, left, widths[i]};
+        inner = side == Side::Left ? left : left + widths[i];
+    }
+}
+
+// The arrangement in which the panels whose bits are set in `across` go across.
+Arrangement arrange(const QRect& frame, const QRect& area, const std::vector<PanelWidths>& panels, unsigned across)
+{
+    const size_t count = panels.size();
+    // The first panel's bit is the highest, so that it goes across last.
+    const auto goesAcross = [&](size_t panel) { return (across >> (count - 1 - panel)) & 1u; };
+    Arrangement arrangement;
+    arrangement.places.resize(count);
+    for (const Side side : {Side::Left, Side::Right}) {
+        std::vector<size_t> stack;
+        for (const bool acrossToHere : {false, true})
+            for (size_t panel = 0; panel < count; ++panel)
+                if (bool(goesAcross(panel)) == acrossToHere
+                    && (acrossToHere ? otherSide(panels[panel].ownSide) : panels[panel].ownSide) == side)
+                    stack.push_back(panel);
+        stackAt(side, stack, panels, frame, area, arrangement);
+    }
+    for (size_t panel = 0; panel < count; ++panel) {
+        const SidePlacement& place = arrangement.places[panel];
+        arrangement.across += int(goesAcross(panel));
+        arrangement.covered += sharedWidth(place.left, place.width, frame.left(), frame.width());
+        for (size_t later = panel + 1; later < count; ++later) {
+            const SidePlacement& next = arrangement.places[later];
+            arrangement.overlap += sharedWidth(place.left, place.width, next.left, next.width);
+        }
+    }
+    return arrangement;
+}
 } // namespace
+
+std::vector<SidePlacement> placeDrawers(const QRect& frame, const QRect& area, const std::vector<PanelWidths>& panels)
+{
+    // A window has a drawer or two: every way of sharing them out is tried.
+    Arrangement best = arrange(frame, area, panels, 0);
+    for (unsigned across = 1; across < (1u << panels.size()); ++across) {
+        Arrangement candidate = arrange(frame, area, panels, across);
+        if (candidate.betterThan(best))
+            best = std::move(candidate);
+    }
+    return best.places;
+}
 
 SidePlacement placeBeside(const QRect& frame, int width, const QRect& area, Side side, int narrowest)
 {
-    const auto room = [&](Side at) {
-        return at == Side::Left ? frame.left() - area.left() : area.right() - frame.right();
-    };
-    const auto beside = [&](Side at, int panelWidth) {
-        return SidePlacement{at, at == Side::Left ? frame.left() - panelWidth : frame.right() + 1, panelWidth};
-    };
-    const Side other = otherSide(side);
-    if (room(side) >= width)
-        return beside(side, width);
-    if (room(other) >= width)
-        return beside(other, width);
-    narrowest = std::min(narrowest, width);
-    if (narrowest > 0) {
-        if (room(side) >= narrowest)
-            return beside(side, room(side));
-        if (room(other) >= narrowest)
-            return beside(other, room(other));
-    }
-    // With room on neither side, a few pixels more across the window are no
-    // reason to jump over it (and onto a panel on that side): the panel goes
-    // across only to stand over the window by less than half as much there.
-    const int overHere = width - room(side);
-    const int overThere = width - room(other);
-    if (2 * overThere < overHere)
-        side = other;
-    const int left = side == Side::Left ? frame.left() - width : frame.right() + 1;
-    // A panel wider than the whole area keeps its left edge on the screen.
-    return {side, std::max(std::min(left, area.right() + 1 - width), area.left()), width};
+    return placeDrawers(frame, area, {{side, width, narrowest}}).front();
 }
 
 void centreOnMainScreen(QWidget& window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QRect;
 class QWidget;
 
@@ -13,16 +15,50 @@ struct SidePlacement {
     int width;
 };
 
-// Where a panel `width` wide stands beside a window's frame, within `area`
-// (the available part of the window's screen): on `side` while that side
-// has room for it, else on the other side when that one has. A panel that
-// can give up a strip of empty margin, down to `narrowest` wide, next takes
-// the room there is on `side`, then on the other side, so that it covers
-// nothing of the window. With room on neither, it is moved in over the
-// window's edge so that the whole panel stays on the screen, on `side`
-// unless the other side has so much more room that the panel would cover
-// less than half as much of the window there. Keeping the side it has stops
-// a panel jumping from side to side as the window moves.
+// A panel to place beside a window: the window's side it belongs at, the
+// width its layout gives it and the narrowest it may become by giving up
+// empty margin (0: it keeps its width).
+struct PanelWidths {
+    Side ownSide;
+    int width;
+    int narrowest = 0;
+};
+
+// Where the panels (a window's drawers) stand beside a window's frame,
+// within `area` (the available part of the window's screen): one placement
+// for each panel, in the order given. Nothing else goes in, so the same
+// frame, area and panels always give the same places, whatever the panels
+// or the window did before.
+//
+// Every panel stays wholly within the area, and no two overlap while the
+// area is wide enough for all of them. Panels at one side stand one outside
+// the other: those whose own side it is against the window, then those gone
+// across. Of all the ways to share the panels out between the two sides,
+// the first in this order wins:
+// 1. nothing of the window covered, every panel at its own side at its
+//    layout's width: where the layout meant it to be;
+// 2. nothing covered, full widths, one panel gone across (two at one side):
+//    a panel across keeps its shape and only moves, where a narrowed one
+//    changes width with every step the window takes;
+// 3. nothing covered, some narrowed (down to their narrowest), at their own
+//    sides, then with one gone across; a narrowed side gives its room to
+//    the panel against the window first;
+// 4. nothing covered, the panels changing sides (more than one gone
+//    across), at full widths, then narrowed: the last way to keep the
+//    window clear, as it leaves no panel where its user looks for it;
+// 5. the least of the window covered, then fewest gone across.
+// The window comes first because a panel over it hides the controls at its
+// edge. A side without room for its panels' narrowest widths stands them at
+// the screen's edge at those widths, over the window's edge, so that they
+// cover as little of it as they can. Ties go to the earlier panel keeping
+// its own side.
+std::vector<SidePlacement> placeDrawers(const QRect& frame, const QRect& area, const std::vector<PanelWidths>& panels);
+
+// Where one panel stands beside a window (placeDrawers with that panel
+// alone): at its own side `side` where there is room for it, else at the
+// other side, else narrowed down to `narrowest` on its own side, then on
+// the other, else at its narrowest over the window's edge at the side where
+// it covers the least of the window, its own side at a tie.
 SidePlacement placeBeside(const QRect& frame, int width, const QRect& area, Side side, int narrowest = 0);
 
 // Places a window so that its frame stands centred on the main screen.

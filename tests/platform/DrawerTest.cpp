@@ -94,8 +94,8 @@ TEST(Drawer, StandsAgainstItsEdgeAndFollowsTheParent)
 }
 
 // Near the screen's edge a drawer opens at the parent's other edge, wholly
-// on the screen; it keeps to that edge while the parent moves and there is
-// room there, and goes back when that edge runs out of room.
+// on the screen, and goes back to its own edge as soon as the parent moves
+// to where that has room.
 TEST(Drawer, OpensAtTheOtherEdgeWhereItsOwnLeavesNoRoom)
 {
     const QRect area = screenArea();
@@ -128,10 +128,10 @@ TEST(Drawer, OpensAtTheOtherEdgeWhereItsOwnLeavesNoRoom)
         EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideLeftOf(frame, drawer) : besideRightOf(frame, drawer));
         EXPECT_TRUE(area.contains(drawer.frameGeometry()));
 
-        // Back in the middle there is room on both sides: the drawer stays where it is.
+        // Back in the middle there is room on both sides: its own edge.
         parent.moveFrameTo(area.center().x() - frameWidth / 2, 150);
         frame = parent.window.frameGeometry();
-        EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideLeftOf(frame, drawer) : besideRightOf(frame, drawer));
+        EXPECT_EQ(drawer.frameGeometry(), fromRight ? besideRightOf(frame, drawer) : besideLeftOf(frame, drawer));
 
         parent.moveFrameTo(nearTheOther, 150);
         frame = parent.window.frameGeometry();
@@ -162,7 +162,8 @@ TEST(Drawer, FollowsAParentThatGrowsByTheSameRule)
 
 // With room for its layout's width on neither side, a drawer gives up the
 // empty margin beyond its controls rather than stand over its parent, and
-// takes its whole width again where there is room.
+// takes its whole width again where there is room; over the parent it
+// stays at its narrowest, to cover as little of it as it can.
 TEST(Drawer, GivesUpItsMarginBeforeItCoversTheParent)
 {
     const QRect area = screenArea();
@@ -187,7 +188,7 @@ TEST(Drawer, GivesUpItsMarginBeforeItCoversTheParent)
         {"room for it all", 276, 276},
         {"ten pixels short", 266, 266},
         {"down to the margin kept", 260, 260},
-        {"one pixel less: over the parent at full width", 259, 276},
+        {"one pixel less: over the parent by that pixel, at its narrowest", 259, 260},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,8 +200,10 @@ TEST(Drawer, GivesUpItsMarginBeforeItCoversTheParent)
         EXPECT_EQ(drawer.width(), c.expectedWidth);
         EXPECT_TRUE(area.contains(drawer.frameGeometry()));
         EXPECT_EQ(control.geometry(), QRect(20, 10, 236, 20));
-        if (c.expectedWidth < 276) {
+        if (c.roomOnEachSide >= 260 && c.expectedWidth < 276) {
             EXPECT_EQ(drawer.frameGeometry(), besideRightOf(frame, drawer));
+        } else if (c.roomOnEachSide < 260) {
+            EXPECT_EQ(drawer.frameGeometry().right(), area.right());
         }
     }
 }

@@ -352,12 +352,15 @@ TEST(DetailsDrawer, MedicationColumnsShowDosesAndTimesWhole)
               list.viewport()->width());
 }
 
+// The details drawer at its narrowest keeps four pixels of margin beyond its first-aid button.
+constexpr int kDetailsNarrowest = 262;
+
 // Opened from the toolbar the drawers stand at the main window's top + 10
 // (details, right edge) and + 12 (resources, left edge) with its height; a
 // move docks both at top + 12 and height - 25; a change of size sets only
 // the Food area's height. With as little room on each side of the window
 // and too little for either drawer, each stands at the screen's edge on its
-// own side, over the window's edge.
+// own side, over the window's edge, at its narrowest.
 TEST(DetailsDrawer, DrawersFollowTheMainWindow)
 {
     const QRect area = testsupport::screenArea();
@@ -370,12 +373,12 @@ TEST(DetailsDrawer, DrawersFollowTheMainWindow)
     detailsWindow& details = openDrawer(window, 0);
     clickToolbar(window, QStringLiteral("ResourcesBtn"));
     fileWindow& resources = fileWindow::instance();
-    EXPECT_EQ(details.geometry(), QRect(area.right() + 1 - 276, 110, 276, 490));
+    EXPECT_EQ(details.geometry(), QRect(area.right() + 1 - kDetailsNarrowest, 110, kDetailsNarrowest, 490));
     EXPECT_EQ(resources.geometry(), QRect(area.left(), 112, 170, 490));
     EXPECT_EQ(details.EditField1().height(), 54);
 
     window.setWindowTop(200);
-    EXPECT_EQ(details.geometry(), QRect(area.right() + 1 - 276, 212, 276, 465));
+    EXPECT_EQ(details.geometry(), QRect(area.right() + 1 - kDetailsNarrowest, 212, kDetailsNarrowest, 465));
     EXPECT_EQ(resources.geometry(), QRect(area.left(), 212, 170, 465));
 
     window.setWindowHeight(600);
@@ -389,7 +392,8 @@ TEST(DetailsDrawer, DrawersFollowTheMainWindow)
 // The test screen leaves room for neither drawer beside the main window,
 // wherever it stands: with the window at the screen's right edge and then
 // at its left edge, each drawer stays on the screen at its own side, over
-// the window's edge, rather than jump across the window for a few pixels.
+// the window's edge at its narrowest, as going across would cover no less
+// of the window.
 TEST(DetailsDrawer, DrawersStayOnTheScreenAtItsEdges)
 {
     const QRect area = testsupport::screenArea();
@@ -401,13 +405,13 @@ TEST(DetailsDrawer, DrawersStayOnTheScreenAtItsEdges)
     clickToolbar(window, QStringLiteral("ResourcesBtn"));
     fileWindow& resources = fileWindow::instance();
     const int top = window.windowTop();
-    EXPECT_EQ(details.frameGeometry(), QRect(area.right() + 1 - 276, top + 10, 276, 490));
+    EXPECT_EQ(details.frameGeometry(), QRect(area.right() + 1 - kDetailsNarrowest, top + 10, kDetailsNarrowest, 490));
     EXPECT_EQ(resources.frameGeometry(), QRect(area.left(), top + 12, 170, 490));
 
     window.move(area.left(), 150);
     QApplication::processEvents();
     const int movedTop = window.windowTop();
-    EXPECT_EQ(details.frameGeometry(), QRect(area.right() + 1 - 276, movedTop + 12, 276, 465));
+    EXPECT_EQ(details.frameGeometry(), QRect(area.right() + 1 - kDetailsNarrowest, movedTop + 12, kDetailsNarrowest, 465));
     EXPECT_EQ(resources.frameGeometry(), QRect(area.left(), movedTop + 12, 170, 465));
 }
 

@@ -1,0 +1,211 @@
+// The main window's two drawers at every place of the window across a screen
+// 1280 wide (this program's offscreen screen): where they stand depends on
+// where the window is alone, never on the order they opened in or the way
+// the window came there.
+#include "records/detailsWindow.h"
+#include "records/fileWindow.h"
+
+#include "records/DrawerTesting.h"
+#include "support/DayTableFixture.h"
+#include "support/Printers.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+using testsupport::clickToolbar;
+
+namespace {
+
+const QRect wideScreen(0, 0, 1280, 800);
+// The resources drawer's list reaches to two pixels of its right edge, so it
+// never narrows; the details drawer's first-aid button ends at 258, and four
+// pixels of margin stay beyond it.
+const int resourcesNarrowest = 170;
+const int detailsNarrowest = 262;
+
+// A drawer's place across the screen.
+struct Span {
+    int left;
+    int width;
+    int end() const { return left + width; }
+    bool operator==(const Span&) const = default;
+};
+
+struct Places {
+    Span resources;
+    Span details;
+    bool operator==(const Places&) const = default;
+};
+
+void PrintTo(const Places& places, std::ostream* out)
+{
+    *out << "resources " << places.resources.left << ".." << places.resources.end() << ", details "
+         << places.details.left << ".." << places.details.end();
+}
+
+Span spanOf(const QWidget& drawer)
+{
+    return {drawer.frameGeometry().left(), drawer.frameGeometry().width()};
+}
+
+Places placesNow()
+{
+    return {spanOf(fileWindow::instance()), spanOf(detailsWindow::instance())};
+}
+
+bool overlap(Span a, Span b)
+{
+    return a.left < b.end() && b.left < a.end();
+}
+
+// Worked out from the rooms beside the frame alone: both drawers fit beside
+// the window, each at least as wide as its narrowest, one at each side
+// (either way round) or both at one side.
+bool roomForBoth(int roomLeft, int roomRight)
+{
+    const int both = resourcesNarrowest + detailsNarrowest;
+    return (roomLeft >= resourcesNarrowest && roomRight >= detailsNarrowest)
+        || (roomLeft >= detailsNarrowest && roomRight >= resourcesNarrowest) || roomLeft >= both || roomRight >= both;
+}
+
+enum class Order { ResourcesFirst, DailyFirst };
+
+const char* nameOf(Order order)
+{
+    return order == Order::ResourcesFirst ? "Resources, then Daily" : "Daily, then Resources";
+}
+
+void openBoth(Window1& window, Order order)
+{
+    if (order == Order::ResourcesFirst) {
+        clickToolbar(window, QStringLiteral("ResourcesBtn"));
+        clickToolbar(window, QStringLiteral("DailyBtn"));
+    } else {
+        clickToolbar(window, QStringLiteral("DailyBtn"));
+        clickToolbar(window, QStringLiteral("ResourcesBtn"));
+    }
+}
+
+void closeBoth(Window1& window)
+{
+    clickToolbar(window, QStringLiteral("ResourcesBtn"));
+    clickToolbar(window, QStringLiteral("DailyBtn"));
+}
+
+void moveFrameTo(Window1& window, int left)
+{
+    window.move(left, 100);
+    QApplication::processEvents();
+    // The offscreen platform puts a frame moved past the screen's left edge
+    // a little short of where it was asked to go; a second move corrects it.
+    if (const int short_ = window.frameGeometry().left() - left; short_ != 0) {
+        window.move(left - short_, 100);
+        QApplication::processEvents();
+    }
+}
+
+// The frame's left edges tried: every 20 pixels from the screen's left edge
+// to its right edge, at that edge, a little past either, and centred (where
+// one drawer at each side, either way round, fits only narrowed).
+std::vector<int> frameLefts(int frameWidth)
+{
+    const int atTheRightEdge = wideScreen.right() + 1 - frameWidth;
+    std::vector<int> lefts{-40, -20};
+    for (int left = 0; left < atTheRightEdge; left += 20)
+        lefts.push_back(left);
+    lefts.insert(lefts.end(), {atTheRightEdge, atTheRightEdge + 20, atTheRightEdge + 40, atTheRightEdge / 2});
+    std::sort(lefts.begin(), lefts.end());
+    return lefts;
+}
+
+// The drawers' places with both opened with the window already there.
+std::map<int, Places> openedThere(Window1& window, Order order)
+{
+    std::map<int, Places> places;
+    for (const int left : frameLefts(window.frameGeometry().width())) {
+        moveFrameTo(window, left);
+        openBoth(window, order);
+        places[left] = placesNow();
+        closeBoth(window);
+    }
+    return places;
+}
+
+Window1& mainWindowOnTheWideScreen()
+{
+    testsupport::writeDayTableFile({testsupport::fileLine("3/1/24", {"5.5"})});
+    return testsupport::openMainWindow();
+}
+
+} // namespace
+
+// Opened with the window anywhere, in either order, both drawers stand
+// wholly on the screen and apart, and off the window wherever the room
+// beside it takes both, narrowed if need be.
+TEST(DrawersAcrossTheScreen, OpenedAnywhereTheyKeepOffTheWindowAndEachOther)
+{
+    ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
+    Window1& window = mainWindowOnTheWideScreen();
+    const std::map<int, Places> resourcesFirst = openedThere(window, Order::ResourcesFirst);
+    const std::map<int, Places> dailyFirst = openedThere(window, Order::DailyFirst);
+
+    int positionsWithRoom = 0;
+    for (const auto& [left, places] : resourcesFirst) {
+        moveFrameTo(window, left);
+        const QRect frame = window.frameGeometry();
+        ASSERT_EQ(frame.left(), left);
+        SCOPED_TRACE(testing::Message() << "frame " << frame.left() << ".." << frame.right() + 1 << ": "
+                                        << testing::PrintToString(places));
+        const Span windowSpan{frame.left(), frame.width()};
+        for (const Span drawer : {places.resources, places.details}) {
+            EXPECT_GE(drawer.left, wideScreen.left());
+            EXPECT_LE(drawer.end(), wideScreen.right() + 1);
+        }
+        EXPECT_FALSE(overlap(places.resources, places.details));
+        if (roomForBoth(frame.left() - wideScreen.left(), wideScreen.right() - frame.right())) {
+            ++positionsWithRoom;
+            EXPECT_FALSE(overlap(places.resources, windowSpan));
+            EXPECT_FALSE(overlap(places.details, windowSpan));
+        }
+        EXPECT_EQ(dailyFirst.at(left), places) << nameOf(Order::DailyFirst);
+    }
+    // The window leaves room for both at most places on this screen.
+    EXPECT_GT(positionsWithRoom, int(resourcesFirst.size()) / 2);
+    // Centred, each at its own side, the details drawer narrowed; near the
+    // right edge both at the left, the details drawer outside.
+    EXPECT_EQ(resourcesFirst.at(260), (Places{{90, 170}, {1010, 270}}));
+    EXPECT_EQ(resourcesFirst.at(500), (Places{{330, 170}, {54, 276}}));
+}
+
+// Opened elsewhere and then moved, straight from the middle of the screen or
+// step by step from either edge, in either order, the drawers stand where
+// they stand when opened with the window there.
+TEST(DrawersAcrossTheScreen, MovedThereTheyStandAsOpenedThere)
+{
+    ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
+    Window1& window = mainWindowOnTheWideScreen();
+    const std::map<int, Places> opened = openedThere(window, Order::ResourcesFirst);
+    const int centred = (wideScreen.width() - window.frameGeometry().width()) / 2;
+    for (const Order order : {Order::ResourcesFirst, Order::DailyFirst}) {
+        SCOPED_TRACE(nameOf(order));
+        moveFrameTo(window, centred);
+        openBoth(window, order);
+        for (const auto& [left, places] : opened) {
+            moveFrameTo(window, centred);
+            moveFrameTo(window, left);
+            EXPECT_EQ(placesNow(), places) << "moved from the middle to " << left;
+        }
+        for (auto step = opened.begin(); step != opened.end(); ++step) {
+            moveFrameTo(window, step->first);
+            EXPECT_EQ(placesNow(), step->second) << "moved from the left edge to " << step->first;
+        }
+        for (auto step = opened.rbegin(); step != opened.rend(); ++step) {
+            moveFrameTo(window, step->first);
+            EXPECT_EQ(placesNow(), step->second) << "moved from the right edge to " << step->first;
+        }
+        closeBoth(window);
+    }
+}
