@@ -51,10 +51,10 @@ TEST(StartupTasks, TheSettingTurnsOffTheTasksItNames)
 }
 
 // The start goes on only once every task it started has ended: finish()
-// waits for them, and so does the end of the tasks without finish(). The
-// middle task takes longest, so waiting for the first or the last alone is
-// not enough.
-TEST(StartupTasks, FinishAndTheEndWaitForEveryTaskStarted)
+// waits for them, and so does the destructor where finish() was not called.
+// The middle task takes longest, so waiting for the first or the last alone
+// is not enough.
+TEST(StartupTasks, FinishAndTheDestructorWaitForEveryTaskStarted)
 {
     // Kept beyond the test: a task left running still has somewhere to say
     // that it ended, and the fault shows as a failed expectation.
@@ -81,5 +81,5 @@ TEST(StartupTasks, FinishAndTheEndWaitForEveryTaskStarted)
     {
         StartupTasks started(tasks());
     }
-    EXPECT_EQ(endedTasks(), (std::vector<int>{1, 1, 1})) << "after the end without finish()";
+    EXPECT_EQ(endedTasks(), (std::vector<int>{1, 1, 1})) << "after the destructor alone";
 }
