@@ -25,26 +25,42 @@ const QStringList& StartupTasks::names()
     return all;
 }
 
-StartupTasks::StartupTasks(QByteArrayView turnedOff)
+namespace {
+// The tasks that the setting leaves on, in the order they start.
+std::vector<StartupTasks::Task> tasksLeftOn(QByteArrayView turnedOff)
 {
     const QString setting = QString::fromUtf8(turnedOff).trimmed();
     QStringList off;
     if (setting == u"all") {
-        off = names();
+        off = StartupTasks::names();
     } else if (!setting.isEmpty()) {
         for (const QString& name : setting.split(u',')) {
             off << name.trimmed();
-            if (!names().contains(off.back()))
+            if (!StartupTasks::names().contains(off.back()))
                 qWarning("QUILLBOOK_NO_STARTUP_TASKS: there is no start-up task named \"%s\"",
                          qUtf8Printable(off.back()));
         }
     }
     Q_ASSERT(QCoreApplication::instance());
 
+    std::vector<StartupTasks::Task> tasks;
     if (!off.contains(u"daytable"))
-        start(QStringLiteral("daytable"), Window1::readDataAhead());
+        tasks.push_back({QStringLiteral("daytable"), Window1::readDataAhead()});
     if (!off.contains(u"fonts"))
-        start(QStringLiteral("fonts"), platform::loadFontList);
+        tasks.push_back({QStringLiteral("fonts"), platform::loadFontList});
+    return tasks;
+}
+} // namespace
+
+StartupTasks::StartupTasks(QByteArrayView turnedOff)
+    : StartupTasks(tasksLeftOn(turnedOff))
+{
+}
+
+StartupTasks::StartupTasks(std::vector<Task> tasks)
+{
+    for (Task& task : tasks)
+        start(task.name, std::move(task.work));
 }
 
 StartupTasks::~StartupTasks()

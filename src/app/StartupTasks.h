@@ -27,6 +27,15 @@ public:
     // on, each on a thread of its own. Call once the application object is
     // made, and let these go before it.
     explicit StartupTasks(QByteArrayView turnedOff);
+
+    struct Task {
+        QString name;
+        std::function<void()> work;
+    };
+    // Starts the tasks given, in order, each on a thread of its own: the
+    // constructor above starts its own through it. Tests use it to start work
+    // of their own and see that finish() and the destructor wait for it.
+    explicit StartupTasks(std::vector<Task> tasks);
     ~StartupTasks();
 
     // The names of the tasks started, in order.

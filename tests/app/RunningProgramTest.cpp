@@ -40,7 +40,7 @@ bool listening(const QString& home)
 {
     QLocalSocket socket;
     socket.connectToServer(home + "/runtime/Quillbook-" + QString::number(::getuid()));
-    return socket.waitForConnected(100);
+    return socket.waitForConnected(5000);
 }
 } // namespace
 

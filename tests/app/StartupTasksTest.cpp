@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace std::chrono_literals;
+
 namespace {
 QStringList warnings;
 
@@ -42,4 +48,38 @@ TEST(StartupTasks, TheSettingTurnsOffTheTasksItNames)
             EXPECT_TRUE(warnings[i].contains(u'"' + c.told[i] + u'"')) << warnings[i].toStdString();
         tasks.finish();
     }
+}
+
+// The start goes on only once every task it started has ended: finish()
+// waits for them, and so does the destructor where finish() was not called.
+// The middle task takes longest, so waiting for the first or the last alone
+// is not enough.
+TEST(StartupTasks, FinishAndTheDestructorWaitForEveryTaskStarted)
+{
+    // Kept beyond the test: a task left running still has somewhere to say
+    // that it ended, and the fault shows as a failed expectation.
+    static std::atomic<int> ended[3];
+    const auto tasks = [] {
+        std::vector<StartupTasks::Task> made;
+        for (int task = 0; task < 3; ++task) {
+            ended[task] = 0;
+            made.push_back({QString::number(task), [task] {
+                                std::this_thread::sleep_for(task == 1 ? 400ms : 200ms);
+                                ++ended[task];
+                            }});
+        }
+        return made;
+    };
+    const auto endedTasks = [] { return std::vector<int>{ended[0], ended[1], ended[2]}; };
+
+    {
+        StartupTasks started(tasks());
+        EXPECT_EQ(started.started(), (QStringList{"0", "1", "2"}));
+        started.finish();
+        EXPECT_EQ(endedTasks(), (std::vector<int>{1, 1, 1})) << "after finish()";
+    }
+    {
+        StartupTasks started(tasks());
+    }
+    EXPECT_EQ(endedTasks(), (std::vector<int>{1, 1, 1})) << "after the destructor alone";
 }

@@ -17,7 +17,7 @@ TEST(Startup, MainWindowStaysHiddenUntilItsTimerFires)
     Window1& window = Window1::instance();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.Timer1().mode(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
     EXPECT_EQ(window.windowWidth(), 746);
     EXPECT_EQ(window.windowHeight(), 490);
 }

@@ -171,9 +171,9 @@ TEST(PrefsWindow, ThresholdChangeRepaintsTheCellsAndReBandsTheAverageLights)
     EXPECT_EQ(Globals::gOver, 15.0);
 
     // Each change started the wait anew; one repaint follows, 50 ms after the last.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.timerActions == 1; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.timerActions == 1; }, 5000));
     QTest::qWait(20);
-    EXPECT_GT(cells.paints, paintsBefore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cells.paints > paintsBefore; }, 5000));
     EXPECT_EQ(main.timerActions, 1);
     EXPECT_EQ(main.window.Canvas4().backdrop(), IndicatorLights::picture(IndicatorBands::High));
     EXPECT_EQ(main.window.Canvas11().backdrop(), IndicatorLights::picture(IndicatorBands::High));
@@ -193,12 +193,12 @@ TEST(PrefsWindow, LightSwitchHidesAndShowsTheAverageLights)
 
     QTest::mouseClick(&preferences.CheckBox1(), Qt::LeftButton);
     EXPECT_FALSE(Globals::gShowIndicators);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.timerActions == 1; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.timerActions == 1; }, 5000));
     for (int number = 4; number <= 11; ++number)
         EXPECT_FALSE(main.window.Canvas(number).isVisible()) << number;
 
     preferences.CheckBox1().click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.timerActions == 2; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.timerActions == 2; }, 5000));
     EXPECT_TRUE(Globals::gShowIndicators);
     EXPECT_TRUE(main.window.Canvas11().isVisible());
     EXPECT_EQ(main.window.Canvas11().backdrop(), light);

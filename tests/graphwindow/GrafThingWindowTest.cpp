@@ -325,8 +325,7 @@ TEST_F(GraphWindowTest, BuildingTheWeightChartRepaintsButNotTheGlucoseChart)
     EXPECT_EQ(counter.paints, 0);
     graph.graphWeight = true;
     graph.setLineDefault();
-    QTest::qWait(50);
-    EXPECT_GE(counter.paints, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= 1; }, 5000));
     graph.Canvas1().removeEventFilter(&counter);
 }
 

@@ -3,7 +3,8 @@
 #   cmake -DCHECK=<cmake/CheckLayers.cmake> -DWORK=<an empty folder> -P CheckLayersTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Each file of the tree, its one include, and whether the check names it.
+# Each file of the tree, its one include, and whether the check names it;
+# an include may have spaces and tabs before and after its "#".
 set(cases
   "platform/Folders.h|#include \"platform/TextFile.h\"|fine"
   "platform/Dates.h|#include \"core/Globals.h\"|broken"
@@ -13,6 +14,10 @@ set(cases
   "chart/Graph.cpp|#include \"core/GraphData.h\"|fine"
   "mainwindow/Window1.cpp|#include \"app/App.h\"|broken"
   "mainwindow/Window1_Menus.cpp|  #  include \"shell/MenuBar1.h\"|fine"
+  "mainwindow/Window1_Prefs.cpp|#  include \"app/App.h\"|broken"
+  "platform/Printing.cpp|# include <averages/Window1_Averages.h>|broken"
+  "core/Days.cpp|#\tinclude \"records/InfoWindow.h\"|broken"
+  "exchange/Export.cpp|\t# \tinclude\t\"app/App.h\"|broken"
   "mainwindow/DateWindow.cpp|// #include \"app/App.h\"|fine"
   "records/logsWindow.cpp|#include \"../app/App.h\"|broken"
   "records/fileWindow.cpp|#include \"../shell/GlobalsIcon.h\"|fine"

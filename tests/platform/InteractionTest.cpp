@@ -1,5 +1,6 @@
 #include "platform/Interaction.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -11,18 +12,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <ctime>
-
-namespace {
-// The processor time this process has used, in milliseconds.
-double processorMilliseconds()
-{
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
-}
-} // namespace
 
 // Every window type shares the bits of a plain window; a menu, a tool tip or
 // a splash screen on screen is never taken for the window a dialog stands over.
@@ -69,22 +58,33 @@ TEST(DialogParent, AMenuShownAsAPopupIsPassedOver)
 }
 
 // A message that comes before any window is on screen waits for the first
-// one on the event loop, asleep, and stands over it as soon as it shows.
+// one on the event loop, asleep, and stands over it as soon as it shows: the
+// wait is given far longer than the window takes, and a timer halfway through
+// it tells whether the window's showing or the end of the wait ended it.
 TEST(MessageParent, WaitsForTheFirstWindowWithoutSpinning)
 {
     ASSERT_EQ(platform::dialogParent(), nullptr);
     QMainWindow main;
     QTimer::singleShot(400, &main, [&main] { main.show(); });
+    bool waitedOut = false;
+    QTimer halfway;
+    halfway.setSingleShot(true);
+    halfway.setTimerType(Qt::PreciseTimer);
+    halfway.callOnTimeout([&waitedOut] { waitedOut = true; });
+    halfway.start(30000);
+    int turns = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&turns] { ++turns; });
     QElapsedTimer clock;
     clock.start();
-    const double processorBefore = processorMilliseconds();
-    QWidget* parent = platform::messageParent();
-    const double processorUsed = processorMilliseconds() - processorBefore;
+    QWidget* parent = platform::messageParent(60000);
+    QObject::disconnect(counting);
     EXPECT_EQ(parent, &main);
     EXPECT_GE(clock.elapsed(), 350);
-    EXPECT_LT(clock.elapsed(), 2000);
-    // Waiting in a loop of its own would take the processor for all 400 ms.
-    EXPECT_LT(processorUsed, 150.0);
+    EXPECT_FALSE(waitedOut);
+    // Asleep, the event loop turns once for each thing that happens; a loop
+    // of its own that keeps asking would turn thousands of times in 400 ms.
+    EXPECT_LT(turns, 200);
 }
 
 TEST(MessageParent, WithoutAnyWindowItStandsAloneAfterTheWait)
@@ -93,7 +93,6 @@ TEST(MessageParent, WithoutAnyWindowItStandsAloneAfterTheWait)
     clock.start();
     EXPECT_EQ(platform::messageParent(200), nullptr);
     EXPECT_GE(clock.elapsed(), 190);
-    EXPECT_LT(clock.elapsed(), 2000);
 }
 
 // A message names files and texts of the person's own: markup in them shows

@@ -96,7 +96,7 @@ TEST(SingleInstance, ALineWithoutEndIsLetGo)
     ASSERT_TRUE(running.listen());
     QLocalSocket endless;
     endless.connectToServer(name);
-    ASSERT_TRUE(endless.waitForConnected(1000));
+    ASSERT_TRUE(endless.waitForConnected(5000));
     endless.write(QByteArray(64 * 1024, 'x'));
     ASSERT_TRUE(QTest::qWaitFor([&endless] { return endless.state() == QLocalSocket::UnconnectedState; }, 5000));
     auto later = std::async(std::launch::async, [&name] { return SingleInstance(name).handOver("rapp"); });

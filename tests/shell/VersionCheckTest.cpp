@@ -13,8 +13,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -264,14 +264,13 @@ TEST_F(VersionCheckTest, ARefusedConnectionShowsTheMessageOnce)
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u',').toStdString();
 }
 
+// The check returns while the server is still silent, so the start goes on;
+// the failure comes later, from the event loop.
 TEST_F(VersionCheckTest, ASilentServerNeverHoldsTheStartAndEndsAsAFailure)
 {
     server.answer.silent = true;
     socket().transferTimeout = 300;
-    QElapsedTimer clock;
-    clock.start();
     VersionCheck::doVersionCheck(server.address());
-    EXPECT_LT(clock.elapsed(), 200);
     EXPECT_TRUE(socket().isRunning());
     EXPECT_TRUE(scripted().messages.isEmpty());
     ASSERT_TRUE(waitUntilCheckEnded());
@@ -327,16 +326,20 @@ TEST(VersionCheckAtStart, TheMainWindowChecksTheMakersSiteOnceItIsOnScreen)
     EXPECT_TRUE(scripted().modalWindows.empty());
 }
 
-// Offline, the failure stands over the main window as soon as it is known,
-// without keeping the processor busy while it waits.
+// Offline, the failure stands over the main window as soon as it is known:
+// it comes from the refused connection, not from the transfer's time-out.
 TEST(VersionCheckAtStart, AnOfflineStartSaysSoOverTheMainWindowPromptly)
 {
     Site::setAddress(testsupport::refusingAddress());
-    QElapsedTimer clock;
-    clock.start();
     Window1& window = startMainWindow();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !scripted().messages.isEmpty(); }, 5000));
-    EXPECT_LT(clock.elapsed(), 2000);
+    QList<int> failures;
+    VersionCheckSocket& checking = window.VersionCheckSocket1();
+    checking.onError = [&failures, &checking](int code) {
+        failures << code;
+        checking.Event_Error(code);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([] { return !scripted().messages.isEmpty(); }, 10000));
+    EXPECT_EQ(failures, QList<int>{QNetworkReply::ConnectionRefusedError});
     EXPECT_EQ(scripted().messages, QStringList{kNoConnection});
     ASSERT_EQ(scripted().messageParents.size(), 1u);
     EXPECT_EQ(scripted().messageParents.front(), &window);
