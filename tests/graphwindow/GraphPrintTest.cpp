@@ -24,6 +24,18 @@ protected:
         scripted().nextPageSetupAnswers.push_back(true);
         scripted().nextPrintFiles.push_back(file);
     }
+    // Prints the graph into a file of that name with the menu's print or
+    // with the print button; the file.
+    QString printedBy(GrafThingWindow& graph, const char* name, bool menu)
+    {
+        const QString file = pdf(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+        answerDialogs(file);
+        if (menu)
+            graph.filePrint_Action();
+        else
+            click(graph.Canvas2());
+        return file;
+    }
     // The page's text with its runs of blanks made single.
     static QString simplified(const QString& file) { return testsupport::pdfText(file).simplified(); }
 
@@ -184,12 +196,7 @@ TEST_F(GraphPrint, BothPrintsKeepTheirInkWithinTheMarginsUprightAndTurned)
             scripted().whilePageSetup = [](platform::PageSetup& setup) {
                 setup.layout.setOrientation(QPageLayout::Landscape);
             };
-        const QString file = pdf(QString::fromLatin1(row.name) + QStringLiteral(".pdf"));
-        answerDialogs(file);
-        if (row.menu)
-            graph.filePrint_Action();
-        else
-            click(graph.Canvas2());
+        const QString file = printedBy(graph, row.name, row.menu);
         ASSERT_EQ(testsupport::pdfPageCount(file), 1);
         const QSizeF paper = row.turned ? testsupport::kLetterPaper.transposed() : testsupport::kLetterPaper;
         EXPECT_TRUE(testsupport::printedWithinMargins(file, paper));
@@ -222,12 +229,7 @@ TEST_F(GraphPrint, EveryPrintFitsAShortPaper)
         SCOPED_TRACE(row.name);
         if (row.weight)
             click(graph.Canvas3());
-        const QString file = pdf(QString::fromLatin1(row.name) + QStringLiteral(".pdf"));
-        answerDialogs(file);
-        if (row.menu)
-            graph.filePrint_Action();
-        else
-            click(graph.Canvas2());
+        const QString file = printedBy(graph, row.name, row.menu);
         ASSERT_EQ(testsupport::pdfPageCount(file), 1);
         EXPECT_TRUE(testsupport::printedWithinMargins(file, testsupport::kA4Paper.transposed(), margins));
         const QString text = simplified(file);
