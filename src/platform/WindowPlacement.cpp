@@ -127,11 +127,6 @@ std::vector<SidePlacement> placeDrawers(const QRect& frame, const QRect& area, c
     return best.places;
 }
 
-SidePlacement placeBeside(const QRect& frame, int width, const QRect& area, Side side, int narrowest)
-{
-    return placeDrawers(frame, area, {{side, width, narrowest}}).front();
-}
-
 void centreOnMainScreen(QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

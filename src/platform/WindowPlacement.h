@@ -51,15 +51,10 @@ struct PanelWidths {
 // edge. A side without room for its panels' narrowest widths stands them at
 // the screen's edge at those widths, over the window's edge, so that they
 // cover as little of it as they can. Ties go to the earlier panel keeping
-// its own side.
+// its own side. A panel alone so stands at its own side where there is room
+// for it, else at the other side, else narrowed on its own side, then on the
+// other, else at its narrowest over the window's edge where it covers least.
 std::vector<SidePlacement> placeDrawers(const QRect& frame, const QRect& area, const std::vector<PanelWidths>& panels);
-
-// Where one panel stands beside a window (placeDrawers with that panel
-// alone): at its own side `side` where there is room for it, else at the
-// other side, else narrowed down to `narrowest` on its own side, then on
-// the other, else at its narrowest over the window's edge at the side where
-// it covers the least of the window, its own side at a tie.
-SidePlacement placeBeside(const QRect& frame, int width, const QRect& area, Side side, int narrowest = 0);
 
 // Places a window so that its frame stands centred on the main screen.
 void centreOnMainScreen(QWidget& window);

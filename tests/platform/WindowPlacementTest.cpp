@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-using platform::placeBeside;
 using platform::Side;
 
 namespace {
@@ -16,6 +15,12 @@ const QRect screen(0, 0, 1280, 1024);
 QRect frameAt(int left)
 {
     return QRect(left, 100, 750, 560);
+}
+
+// Where one panel stands beside the frame, the window's only drawer.
+platform::SidePlacement placeAlone(const QRect& frame, int width, const QRect& area, Side side, int narrowest = 0)
+{
+    return platform::placeDrawers(frame, area, {{side, width, narrowest}}).front();
 }
 } // namespace
 
@@ -56,7 +61,7 @@ TEST(WindowPlacement, APanelBesideAWindowStaysOnTheScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const platform::SidePlacement place = placeBeside(c.frame, c.width, c.area, c.side);
+        const platform::SidePlacement place = placeAlone(c.frame, c.width, c.area, c.side);
         EXPECT_EQ(place.side, c.expectedSide);
         EXPECT_EQ(place.left, c.expectedLeft);
         EXPECT_EQ(place.width, c.width);
@@ -88,7 +93,7 @@ TEST(WindowPlacement, APanelNarrowsToTheRoomBeforeItCoversTheWindow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const platform::SidePlacement place = placeBeside(c.frame, 276, screen, c.side, 260);
+        const platform::SidePlacement place = placeAlone(c.frame, 276, screen, c.side, 260);
         EXPECT_EQ(place.side, c.expectedSide);
         EXPECT_EQ(place.left, c.expectedLeft);
         EXPECT_EQ(place.width, c.expectedWidth);
