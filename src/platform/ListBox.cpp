@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -75,6 +76,15 @@ public:
             grid.setStyle(Qt::DotLine);
             painter->setPen(grid);
             painter->drawLine(rect.width() - 1, 0, rect.width() - 1, rect.height() - 1);
+        }
+        // While the list has the keyboard its current cell is framed: it is
+        // where a key typed now lands, though the whole row is highlighted.
+        if ((option.state & QStyle::State_HasFocus) && list_->selected(row)) {
+            QPen frame(option.palette.color(QPalette::Highlight).darker(125), 2);
+            frame.setJoinStyle(Qt::MiterJoin);
+            painter->setPen(frame);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(1, 1, rect.width() - 2, rect.height() - 2));
         }
         painter->restore();
     }
@@ -646,15 +656,26 @@ void ListBox::editCell(int row, int column)
         return;
     if (editor_)
         closeEditor(editor_, QAbstractItemDelegate::NoHint);
-    const QModelIndex target = model_->index(row, column);
     // Opening an editor makes its row the current row, so the up and down
     // keys walk on from there.
-    if (listIndex() != row || selectedCount() != 1)
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    setCurrentCell(row, column);
+    if (!movingOnly_)
+        edit(model_->index(row, column));
+}
+
+void ListBox::setCurrentCell(int row, int column)
+{
+    const QModelIndex target = model_->index(row, column);
+    selectionModel()->setCurrentIndex(target, listIndex() == row
+                                                  ? QItemSelectionModel::NoUpdate
+                                                  : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(target);
-    edit(target);
+}
+
+QModelIndex ListBox::currentCell() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selected(current.row()) ? current : QModelIndex();
 }
 
 int ListBox::editedRow() const { return editor_ ? editorRow_ : -1; }
@@ -666,7 +687,6 @@ void ListBox::editorCreated(QLineEdit* editor, int row, int column)
     editorRow_ = row;
     editorColumn_ = column;
     editorOpenedWith_ = cell(row, column);
-    closedByKey_ = QPersistentModelIndex();
     connect(editor, &QLineEdit::textEdited, this, &ListBox::editorTextEdited);
 }
 
@@ -739,6 +759,30 @@ bool ListBox::editableInPlace(int column) const
     return columnType(column) == Editable && !isColumnHidden(column) && columnWidth(column) > 0;
 }
 
+bool ListBox::cellsTypedInto() const
+{
+    for (int column = 0; column < columnCount(); ++column)
+        if (editableInPlace(column))
+            return true;
+    return false;
+}
+
+int ListBox::nextEditableColumn(int column, int step) const
+{
+    for (column += step; column >= 0 && column < columnCount(); column += step)
+        if (editableInPlace(column))
+            return column;
+    return -1;
+}
+
+int ListBox::nextShownColumn(int column, int step) const
+{
+    for (column += step; column >= 0 && column < columnCount(); column += step)
+        if (!isColumnHidden(column) && columnWidth(column) > 0)
+            return column;
+    return -1;
+}
+
 // Tab and Shift+Tab that the list's handler leaves alone open the editor of
 // the next or the previous editable column of the row and select its text.
 // Past the last (or first) such column they leave the list as they leave any
@@ -747,13 +791,11 @@ bool ListBox::editableInPlace(int column) const
 void ListBox::editAlongRow(int step)
 {
     const int row = editorRow_;
-    for (int column = editorColumn_ + step; column >= 0 && column < columnCount(); column += step) {
-        if (editableInPlace(column)) {
-            editCell(row, column);
-            if (editor_)
-                editor_->selectAll();
-            return;
-        }
+    if (const int column = nextEditableColumn(editorColumn_, step); column >= 0) {
+        editCell(row, column);
+        if (editor_)
+            editor_->selectAll();
+        return;
     }
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
     // The view's own override walks from cell to cell; the window's focus chain is wanted here.
@@ -773,7 +815,6 @@ void ListBox::endEditing(bool takeBack)
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
     if (typed && onCellTextChange)
         onCellTextChange(row, column);
-    closedByKey_ = model_->index(row, column);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)
@@ -785,28 +826,70 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (typeIntoClosedCell(event))
+    if (cellsTypedInto() && (moveCurrentCell(*event) || typeIntoCurrentCell(event)))
         return;
     QTableView::keyPressEvent(event);
 }
 
-// Right after Return or Escape closed a cell's editor, a character typed on
-// that cell starts a fresh edit whose first keystroke replaces the text, as
-// in a spreadsheet: adding to what was just confirmed or taken back would
-// leave a wrong text that looks right. A cell edited only on a command (its
-// column not editable in place) is not reopened; the list takes the key.
-bool ListBox::typeIntoClosedCell(QKeyEvent* event)
+// With no cell being typed in, the keys that move the editor move the
+// current cell the same way, so that typing on lands in the cell they
+// reached. Up and Down are the view's own: they select the row above or below.
+bool ListBox::moveCurrentCell(QKeyEvent& event)
 {
-    if (!closedByKey_.isValid() || closedByKey_ != currentIndex() || !editableInPlace(closedByKey_.column()))
+    const QModelIndex current = currentCell();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (!current.isValid() || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (modifiers != Qt::NoModifier)
+            return false;
+        const int column = nextShownColumn(current.column(), event.key() == Qt::Key_Right ? 1 : -1);
+        if (column >= 0)
+            setCurrentCell(current.row(), column);
+        return true;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        const bool back = event.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+        if (onCellKeyDown) {
+            const QScopedValueRollback<bool> moving(movingOnly_, true);
+            if (onCellKeyDown(current.row(), current.column(), QChar(back ? kShiftTab : kTab)))
+                return true;
+        }
+        const int step = back ? -1 : 1;
+        if (const int column = nextEditableColumn(current.column(), step); column >= 0)
+            setCurrentCell(current.row(), column);
+        else
+            QWidget::focusNextPrevChild(step > 0);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A character typed on the current cell starts an edit whose first
+// keystroke replaces the text, as in a spreadsheet: adding to what is there
+// would leave a wrong text that looks right. On a cell the person cannot
+// type into (its column not editable in place) it goes nowhere.
+bool ListBox::typeIntoCurrentCell(QKeyEvent* event)
+{
     const QString text = event->text();
-    if (text.isEmpty() || !text.front().isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    if (text.isEmpty() || !text.front().isPrint()
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    editCell(closedByKey_.row(), closedByKey_.column());
-    if (!editor_)
-        return false;
-    editor_->selectAll();
-    QApplication::sendEvent(editor_, event);
+    const QModelIndex current = currentCell();
+    if (!current.isValid() || !editableInPlace(current.column())) {
+        QApplication::beep();
+        return true;
+    }
+    editCell(current.row(), current.column());
+    if (editor_) {
+        editor_->selectAll();
+        QApplication::sendEvent(editor_, event);
+    }
     return true;
 }
 

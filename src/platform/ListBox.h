@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLineEdit>
-#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
@@ -190,17 +189,23 @@ public:
     std::vector<int> selectedRows() const;
     void setMultipleSelection(bool multiple);
 
-    // Editing. Return ends a cell's editing and keeps the text, Escape ends
-    // it and gives the cell back the text it had when its editor opened. A
-    // character typed next on that cell, while it stays current and its column
-    // is editable in place, starts a fresh edit that replaces the text, as in
-    // a spreadsheet; otherwise the list's own key handling (its row search)
-    // takes it.
-    // Tab and Shift+Tab that onCellKeyDown leaves move the editor to the next
-    // or previous editable column of the row; past the row's last (or first)
-    // one they end the editing, keeping the text, and move the keyboard focus
-    // to the window's next (or previous) control. Keys the editor has no use
-    // for stay with it.
+    // Editing, as in a spreadsheet. The current cell, marked while the list
+    // has the keyboard, is where a key lands whether a cell is being typed in
+    // or not. Return ends a cell's editing and keeps the text, Escape ends it
+    // and gives the cell back the text it had when its editor opened.
+    // While typing, Tab and Shift+Tab that onCellKeyDown leaves move the
+    // editor to the next or previous editable column of the row; past the
+    // row's last (or first) one they end the editing, keeping the text, and
+    // move the keyboard focus to the window's next (or previous) control.
+    // Keys the editor has no use for stay with it.
+    // With no cell being typed in, in a list with a column editable in place:
+    // Tab and Shift+Tab go to onCellKeyDown as if the current cell were being
+    // typed in, its editCell calls moving the current cell without opening an
+    // editor, and what it leaves moves the current cell as it would move the
+    // editor; Left and Right move the current cell to the column beside it;
+    // Up and Down select the row above or below. A character starts an edit
+    // of the current cell that replaces its text, where the person may type
+    // into it, and does nothing elsewhere: it never moves the selection.
     void editCell(int row, int column);
     QLineEdit* activeCell() const { return editor_; }
     int editedRow() const;
@@ -260,7 +265,20 @@ private:
     void setCellStyleFlag(int row, int column, quint8 flag, bool on);
     void editAlongRow(int step);
     void endEditing(bool takeBack);
-    bool typeIntoClosedCell(QKeyEvent* event);
+    // The keys of a list whose cells are typed into while none is.
+    bool moveCurrentCell(QKeyEvent& event);
+    bool typeIntoCurrentCell(QKeyEvent* event);
+    // Makes the cell current; its row becomes the selected one unless it is
+    // the current row already, whose selection stays as it is.
+    void setCurrentCell(int row, int column);
+    // The current cell, when its row is selected; invalid otherwise.
+    QModelIndex currentCell() const;
+    // The next column in the step's direction that is shown, or editable in
+    // place; -1 when there is none.
+    int nextShownColumn(int column, int step) const;
+    int nextEditableColumn(int column, int step) const;
+    // Whether some column of the list is editable in place.
+    bool cellsTypedInto() const;
     friend class ListBoxModel;
     // Whether a cell stands where it could be seen now.
     bool cellShown(int row, int column) const;
@@ -282,10 +300,9 @@ private:
     int editorRow_ = -1;
     int editorColumn_ = -1;
     QString editorOpenedWith_;
-    // The cell whose editor Return or Escape closed last: while it stays
-    // current and editable in place, a character typed next opens a fresh
-    // edit of it whose first keystroke replaces its text.
-    QPersistentModelIndex closedByKey_;
+    // While set, editCell only makes its cell current: a window's key
+    // handler moves the current cell with the calls that move its editor.
+    bool movingOnly_ = false;
     bool columnLines_ = true;
     // The file type of the files the list takes from a drop (null: none), and whether it takes text.
     QString droppedFileType_;

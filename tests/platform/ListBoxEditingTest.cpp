@@ -128,17 +128,17 @@ TEST(ListBoxEditing, EscapeTakesBackAndTypingOnReplacesTheOldText)
     EXPECT_EQ(list.cell(1, 2), QStringLiteral("b2"));
     EXPECT_EQ(changes, 5);
 
-    // Once another cell is current, typing is the list's own again.
+    // Typing goes to whichever cell is current, made so by the code as well.
     list.setListIndex(2);
     typeIntoFocus(QStringLiteral("q"));
-    EXPECT_EQ(list.activeCell(), nullptr);
+    EXPECT_EQ(list.editedColumn(), 0);
     EXPECT_EQ(rowTexts(list, 1), (QStringList{"b0", "b1", "b2", "b3"}));
-    EXPECT_EQ(rowTexts(list, 2), (QStringList{"c0", "c1", "c2", "c3"}));
+    EXPECT_EQ(rowTexts(list, 2), (QStringList{"q", "c1", "c2", "c3"}));
 }
 
 // A cell the person cannot type into by a click (its column is not editable,
 // or has no width), opened by code, is not reopened by what is typed after
-// Return: the key goes to the list, whose search finds the row it begins.
+// Return: the key goes nowhere, and the row it begins is not selected.
 TEST(ListBoxEditing, ACellOpenedOnlyByCodeIsNotReopenedByTyping)
 {
     for (const int column : {1, 3}) {
@@ -154,8 +154,109 @@ TEST(ListBoxEditing, ACellOpenedOnlyByCodeIsNotReopenedByTyping)
         EXPECT_EQ(list.activeCell(), nullptr);
         EXPECT_EQ(list.cell(0, column), QStringLiteral("a%1x").arg(column));
         EXPECT_EQ(rowTexts(list, 2), (QStringList{"c0", "c1", "c2", "c3"}));
-        EXPECT_EQ(list.listIndex(), 2);
+        EXPECT_EQ(list.selectedRows(), std::vector<int>{0});
     }
+}
+
+// With no cell being typed in, the keys that move the editor move the
+// current cell: what is typed next lands in the cell they reached, or
+// nowhere on a cell that cannot be typed into. Tab and Shift+Tab past the
+// row's editable columns leave the list; only Up and Down select another row.
+TEST(ListBoxEditing, WithNoCellTypedInTheKeysMoveTheCurrentCell)
+{
+    enum Where { Cell, Nowhere, FieldBefore, FieldAfter };
+    const struct {
+        const char* name;
+        int column;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        Where typedInto;
+        int row;
+        int column2;
+    } cases[] = {
+        {"down", 2, {{Qt::Key_Down, {}}}, Cell, 2, 2},
+        {"up", 0, {{Qt::Key_Up, {}}}, Cell, 0, 0},
+        {"right onto a column that is not editable", 0, {{Qt::Key_Right, {}}}, Nowhere, 1, 1},
+        {"right twice", 0, {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}}, Cell, 1, 2},
+        {"right stops before a column with no width", 2, {{Qt::Key_Right, {}}}, Cell, 1, 2},
+        {"left", 2, {{Qt::Key_Left, {}}, {Qt::Key_Left, {}}}, Cell, 1, 0},
+        {"left stops at the first column", 0, {{Qt::Key_Left, {}}}, Cell, 1, 0},
+        {"Tab skips the column that is not editable", 0, {{Qt::Key_Tab, {}}}, Cell, 1, 2},
+        {"Tab leaves the list before a column with no width", 2, {{Qt::Key_Tab, {}}}, FieldAfter, 1, -1},
+        {"Shift+Tab goes back", 2, {{Qt::Key_Backtab, Qt::ShiftModifier}}, Cell, 1, 0},
+        {"Shift+Tab leaves the list from the first column", 0, {{Qt::Key_Backtab, Qt::ShiftModifier}}, FieldBefore,
+         1, -1},
+    };
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (closing == Qt::Key_Return ? " after Return" : " after Escape"));
+            EditedList shown;
+            ListBox& list = shown.list;
+            list.editCell(1, c.column);
+            QTest::keyClick(list.activeCell(), closing);
+            ASSERT_EQ(list.activeCell(), nullptr);
+            for (const auto& [key, modifiers] : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            typeIntoFocus(QStringLiteral("zz"));
+            QStringList rows[3] = {{"a0", "a1", "a2", "a3"}, {"b0", "b1", "b2", "b3"}, {"c0", "c1", "c2", "c3"}};
+            if (c.typedInto == Cell)
+                rows[c.row][c.column2] = QStringLiteral("zz");
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(rowTexts(list, row), rows[row]) << row;
+            EXPECT_EQ(list.selectedRows(), std::vector<int>{c.row});
+            EXPECT_EQ(shown.before.text(), c.typedInto == FieldBefore ? QStringLiteral("zz") : QString());
+            EXPECT_EQ(shown.after.text(), c.typedInto == FieldAfter ? QStringLiteral("zz") : QString());
+        }
+    }
+}
+
+// No character moves the selection, whatever cell is current: with several
+// rows selected, typing on a cell that cannot be typed into and then into
+// one that can leaves the same rows selected.
+TEST(ListBoxEditing, ACharacterNeverMovesTheSelection)
+{
+    EditedList shown;
+    ListBox& list = shown.list;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 1)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      list.visualRect(list.model()->index(1, 1)).center());
+    ASSERT_EQ(list.selectedRows(), (std::vector<int>{0, 1}));
+    // "c" begins the last row's texts.
+    typeIntoFocus(QStringLiteral("c"));
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(list.activeCell(), nullptr);
+    QTest::keyClick(&list, Qt::Key_Right);
+    typeIntoFocus(QStringLiteral("c"));
+    EXPECT_EQ(list.editedColumn(), 2);
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1}));
+    QTest::keyClick(list.activeCell(), Qt::Key_Return);
+    EXPECT_EQ(rowTexts(list, 0), (QStringList{"a0", "a1", "a2", "a3"}));
+    EXPECT_EQ(rowTexts(list, 1), (QStringList{"b0", "b1", "c", "b3"}));
+    EXPECT_EQ(rowTexts(list, 2), (QStringList{"c0", "c1", "c2", "c3"}));
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1}));
+}
+
+// While the list has the keyboard, the current cell is framed, and only it:
+// the person sees where a key lands within the highlighted row.
+TEST(ListBoxEditing, TheCurrentCellIsMarked)
+{
+    EditedList shown;
+    ListBox& list = shown.list;
+    list.editCell(1, 0);
+    QTest::keyClick(list.activeCell(), Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Right);
+    QApplication::processEvents();
+    const QImage image = list.viewport()->grab().toImage();
+    // The same spot, just inside the top-left corner, of each cell of the row.
+    const auto spot = [&](int column) {
+        return image.pixelColor(list.visualRect(list.model()->index(1, column)).topLeft() + QPoint(1, 1));
+    };
+    EXPECT_NE(spot(1), spot(0));
+    EXPECT_EQ(spot(0), spot(2));
+    shown.after.setFocus();
+    QApplication::processEvents();
+    const QImage unfocused = list.viewport()->grab().toImage();
+    const QPoint corner = list.visualRect(list.model()->index(1, 1)).topLeft() + QPoint(1, 1);
+    EXPECT_EQ(unfocused.pixelColor(corner), spot(0));
 }
 
 // A window's own key handler still comes first: the keys it takes never
@@ -179,4 +280,32 @@ TEST(ListBoxEditing, TheWindowsKeyHandlerComesFirst)
     QTest::keyClick(list.activeCell(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(list.editedColumn(), 0);
     EXPECT_EQ(keys, QString(QChar(ListBox::kTab)) + QChar(ListBox::kReturn) + QChar(ListBox::kShiftTab));
+}
+
+// With no cell being typed in, the handler gets Tab and Shift+Tab as if the
+// current cell were: the cells its editCell names become current without an
+// editor opening, and what is typed then lands there.
+TEST(ListBoxEditing, TheWindowsKeyHandlerMovesTheCurrentCellToo)
+{
+    EditedList shown;
+    ListBox& list = shown.list;
+    list.onCellKeyDown = [&list](int row, int, QChar key) {
+        if (key != QChar(ListBox::kTab))
+            return false;
+        list.editCell(row + 1, 3);
+        return true;
+    };
+    list.editCell(0, 0);
+    QTest::keyClick(list.activeCell(), Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Tab);
+    EXPECT_EQ(list.activeCell(), nullptr);
+    EXPECT_EQ(list.currentIndex(), list.model()->index(1, 3));
+    EXPECT_EQ(list.selectedRows(), std::vector<int>{1});
+    // Column 3 has no width: nothing can be typed into it.
+    typeIntoFocus(QStringLiteral("z"));
+    EXPECT_EQ(rowTexts(list, 1), (QStringList{"b0", "b1", "b2", "b3"}));
+    // Shift+Tab the handler leaves goes back along the row.
+    QTest::keyClick(&list, Qt::Key_Backtab, Qt::ShiftModifier);
+    typeIntoFocus(QStringLiteral("z"));
+    EXPECT_EQ(rowTexts(list, 1), (QStringList{"b0", "b1", "z", "b3"}));
 }

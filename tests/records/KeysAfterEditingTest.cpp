@@ -5,19 +5,21 @@
 #include "records/fileWindow.h"
 
 #include "records/DrawerTesting.h"
+#include "records/KeyTyping.h"
 #include "support/DataFiles.h"
 #include "support/DayTableFixture.h"
 #include "support/WidgetTests.h"
 
 #include <QApplication>
-#include <QRegularExpression>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+using testsupport::clickCell;
 using testsupport::fileLine;
+using testsupport::focusName;
+using testsupport::pressKeys;
 
 namespace {
 
@@ -28,8 +30,7 @@ struct Typing {
     Place place;
     // The column whose cell is clicked in the first row (Ctrl-clicked in the links).
     int column;
-    // Typed where the keyboard focus is; <Esc>, <Return>, <Tab>, <ShiftTab>
-    // and <SelectAll> are keys, every other character is typed as it is.
+    // Typed where the keyboard focus is (testsupport::pressKeys).
     const char* keys;
     // What the row holds afterwards, in the window and in its file: the day
     // table's clicked reading and the day's Average; a link's name; a
@@ -39,50 +40,6 @@ struct Typing {
     // cell's editor has it).
     const char* focus;
 };
-
-void pressKeys(const QString& keys)
-{
-    static const QRegularExpression token(QStringLiteral("<(\\w+)>|."));
-    for (auto it = token.globalMatch(keys); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr) << "before " << match.captured(0).toStdString();
-        const QString key = match.captured(1);
-        if (key.isEmpty())
-            QTest::keyClicks(focus, match.captured(0));
-        else if (key == u"Esc")
-            QTest::keyClick(focus, Qt::Key_Escape);
-        else if (key == u"Return")
-            QTest::keyClick(focus, Qt::Key_Return);
-        else if (key == u"Tab")
-            QTest::keyClick(focus, Qt::Key_Tab);
-        else if (key == u"ShiftTab")
-            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (key == u"SelectAll")
-            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-        else
-            FAIL() << "no key " << key.toStdString();
-    }
-}
-
-// The focused control by the name the window gives it, or of the nearest
-// control that holds it (a tab panel's bar).
-QString focusName(const platform::ListBox& list)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus == list.activeCell())
-        return QStringLiteral("editor");
-    while (focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(u"qt_")))
-        focus = focus->parentWidget();
-    return focus ? focus->objectName() : QStringLiteral("nothing");
-}
-
-void clickCell(platform::ListBox& list, int row, int column, Qt::KeyboardModifiers modifiers = {})
-{
-    const QPoint at = list.visualRect(list.model()->index(row, column)).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
-    QApplication::processEvents();
-}
 
 QStringList fields(const QByteArray& line, const QString& separator, std::initializer_list<int> wanted)
 {
