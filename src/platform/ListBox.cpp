@@ -80,7 +80,7 @@ public:
         // While the list has the keyboard its current cell is framed: it is
         // where a key typed now lands, though the whole row is highlighted.
         if ((option.state & QStyle::State_HasFocus) && list_->selected(row)) {
-            QPen frame(option.palette.color(QPalette::Highlight).darker(125), 2);
+            QPen frame(option.palette.color(QPalette::Highlight).darker(200), 2);
             frame.setJoinStyle(Qt::MiterJoin);
             painter->setPen(frame);
             painter->setBrush(Qt::NoBrush);
