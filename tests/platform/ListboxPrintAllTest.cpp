@@ -418,3 +418,43 @@ TEST(ListboxPrintAll, EveryCharacterOfEveryCellPrintsWithinItsColumnAtEveryPageW
     scripted().whilePrintDialog = nullptr;
 }
 
+// A list wider on screen than the page prints scaled down, its cells
+// wrapping onto more lines than they take on screen: a new page starts
+// before every row that would not fit at the widths it prints at, so no row
+// runs past the printable area's foot.
+TEST(ListboxPrintAll, AListScaledDownBreaksItsPagesByTheRowsPrintedHeights)
+{
+    QTemporaryDir folder;
+    const QString prefix = QStringLiteral("d");
+    // A third of the on-screen widths, about, on Letter's printable width.
+    Schedule schedule(QStringLiteral("600,300,900"));
+    int count = 0;
+    const auto words = [&](int many) {
+        QStringList text;
+        for (int word = 0; word < many; ++word)
+            text << prefix + QString::number(++count);
+        return text.join(u' ');
+    };
+    // Printed at a third of their widths, the rows' first cells take about
+    // one, three or five lines, several times what they take on screen.
+    for (int row = 0; row < 90; ++row) {
+        const int lines = 1 + 2 * (row % 3);
+        const QString medication = words(4 * lines);
+        const QString dosage = words(2);
+        schedule.add(medication, dosage, words(3));
+    }
+    const QString pdf = folder.filePath(QStringLiteral("scaled.pdf"));
+    scripted().nextPageSetupAnswers.push_back(true);
+    scripted().nextPrintFiles.push_back(pdf);
+    platform::ListboxPrintAll().print(schedule.list, true);
+
+    const int pages = testsupport::pdfPageCount(pdf);
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+    // A line's last baseline stands within the printable area; only its
+    // descent, under 3 points at this size, may hang below.
+    const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
+    for (int page = 1; page <= pages; ++page)
+        for (const auto& word : testsupport::pdfWords(pdf, page))
+            EXPECT_LE(word.yMax, printable.bottom() + 3) << "page " << page << " " << word.text.toStdString();
+}
