@@ -169,7 +169,8 @@ bool Window1::FileSaveAsPDF_Action()
 
 bool Window1::FilePrintSetup_Action()
 {
-    platform::PageSetup setup;
+    // The dialog opens on the page in use, so that OK without a change keeps it.
+    platform::PageSetup setup = Globals::ps.value_or(platform::PageSetup());
     if (platform::interaction().runPageSetup(setup))
         Globals::ps = setup;
     return false;
