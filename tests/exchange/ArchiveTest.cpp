@@ -34,6 +34,16 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
+
+    // Opens an archive of numbered words, so many to a line, an empty line
+    // between two lines as an archive has.
+    void openNumberedWords(const QString& name, const QString& prefix, int count, int perLine)
+    {
+        const QString archive = path(name);
+        writeFile(archive,
+                  testsupport::numberedWords(prefix, count, perLine).replace(u'\n', QStringLiteral("\r\r")).toUtf8());
+        openArchive(archive);
+    }
 };
 
 } // namespace
@@ -184,9 +194,7 @@ TEST_F(Archive, EveryWordPrintsUprightAndTurned)
 {
     const QString prefix = QStringLiteral("day");
     const int count = 900;
-    const QString archive = path(QStringLiteral("many days"));
-    writeFile(archive, testsupport::numberedWords(prefix, count, 6).replace(u'\n', QStringLiteral("\r\r")).toUtf8());
-    openArchive(archive);
+    openNumberedWords(QStringLiteral("many days"), prefix, count, 6);
     archiveWindow& viewer = archiveWindow::instance();
     int uprightPages = 0;
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
@@ -215,9 +223,7 @@ TEST_F(Archive, EveryWordPrintsWithinANarrowPage)
 {
     const QString prefix = QStringLiteral("day");
     const int count = 300;
-    const QString archive = path(QStringLiteral("wide lines"));
-    writeFile(archive, testsupport::numberedWords(prefix, count, 10).replace(u'\n', QStringLiteral("\r\r")).toUtf8());
-    openArchive(archive);
+    openNumberedWords(QStringLiteral("wide lines"), prefix, count, 10);
     const struct {
         const char* name;
         QPageLayout layout;

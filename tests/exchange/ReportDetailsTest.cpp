@@ -221,14 +221,7 @@ TEST_F(ReportDetails, ManyDaysWithDetailsFitThePrintableAreaOfEveryPage)
 {
     // Readings of three digits, as in mg/dL, for the widest values a day
     // line holds; details of numbered words that wrap.
-    const QString prefix = QStringLiteral("w");
-    int count = 0;
-    const auto words = [&](int many) {
-        QStringList text;
-        for (int word = 0; word < many; ++word)
-            text << prefix + QString::number(++count);
-        return text.join(u' ');
-    };
+    testsupport::NumberedWords words(QStringLiteral("w"));
     std::vector<QStringList> days;
     for (int day = 1; day <= 45; ++day) {
         const QDate date = first.addDays(day - 1);
@@ -238,10 +231,10 @@ TEST_F(ReportDetails, ManyDaysWithDetailsFitThePrintableAreaOfEveryPage)
         days.push_back(cells);
         QString details;
         for (int medication = 0; medication < 2; ++medication)
-            details += words(3).replace(u' ', QStringLiteral("@@@")) + u'\n';
-        details += QStringLiteral("endofmeds\n") + words(6);
-        details += QStringLiteral("$%$") + words(20) + u'\n';
-        details += words(24) + u'\n';
+            details += words.next(3).replace(u' ', QStringLiteral("@@@")) + u'\n';
+        details += QStringLiteral("endofmeds\n") + words.next(6);
+        details += QStringLiteral("$%$") + words.next(20) + u'\n';
+        details += words.next(24) + u'\n';
         writeDetails(date, details.toUtf8());
     }
     setDays(days);
@@ -284,7 +277,7 @@ TEST_F(ReportDetails, ManyDaysWithDetailsFitThePrintableAreaOfEveryPage)
         ASSERT_GE(testsupport::pdfPageCount(pdf), 2);
         EXPECT_TRUE(testsupport::printedWithinMargins(pdf, page.layout.fullRect(QPageLayout::Point).size(),
                                                       page.layout.margins(QPageLayout::Point)));
-        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, words.prefix(), words.count()), QStringList());
         // Every day line whole, and the averages.
         const QStringList printed = printedLines(pdf);
         for (int row = 0; row < list().rowCount(); ++row) {

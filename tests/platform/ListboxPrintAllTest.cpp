@@ -425,23 +425,16 @@ TEST(ListboxPrintAll, EveryCharacterOfEveryCellPrintsWithinItsColumnAtEveryPageW
 TEST(ListboxPrintAll, AListScaledDownBreaksItsPagesByTheRowsPrintedHeights)
 {
     QTemporaryDir folder;
-    const QString prefix = QStringLiteral("d");
+    testsupport::NumberedWords words(QStringLiteral("d"));
     // A third of the on-screen widths, about, on Letter's printable width.
     Schedule schedule(QStringLiteral("600,300,900"));
-    int count = 0;
-    const auto words = [&](int many) {
-        QStringList text;
-        for (int word = 0; word < many; ++word)
-            text << prefix + QString::number(++count);
-        return text.join(u' ');
-    };
     // Printed at a third of their widths, the rows' first cells take about
     // one, three or five lines, several times what they take on screen.
     for (int row = 0; row < 90; ++row) {
         const int lines = 1 + 2 * (row % 3);
-        const QString medication = words(4 * lines);
-        const QString dosage = words(2);
-        schedule.add(medication, dosage, words(3));
+        const QString medication = words.next(4 * lines);
+        const QString dosage = words.next(2);
+        schedule.add(medication, dosage, words.next(3));
     }
     const QString pdf = folder.filePath(QStringLiteral("scaled.pdf"));
     scripted().nextPageSetupAnswers.push_back(true);
@@ -450,7 +443,7 @@ TEST(ListboxPrintAll, AListScaledDownBreaksItsPagesByTheRowsPrintedHeights)
 
     const int pages = testsupport::pdfPageCount(pdf);
     ASSERT_GE(pages, 3);
-    EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+    EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, words.prefix(), words.count()), QStringList());
     // A line's last baseline stands within the printable area; only its
     // descent, under 3 points at this size, may hang below.
     const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
