@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -76,7 +77,7 @@ int ListboxPrintAll::rowHeight(int row, PageGraphics& g, float scale) const
     for (int column = 0; column < source->columnCount(); ++column) {
         useCellFont(row, column, g);
         const int width = int(float(source->columnWidthActual(column)) * scale);
-        tallest = std::max({tallest, g.textHeight(source->cell(row, column), width), g.textHeight()});
+        tallest = std::max(tallest, cellHeight(row, column, g, cellInset(row, column, g, width), width));
     }
     return tallest;
 }
@@ -103,10 +104,11 @@ int ListboxPrintAll::printHeaders(int firstColumn, PageGraphics& g, float scale,
         const int width = int(float(source->columnWidthActual(column)) * scale);
         if (headings) {
             const QString text = source->heading(column);
-            rowHeight = std::max({rowHeight, g.textHeight(text, width), g.textHeight()});
             const double textWidth = g.textWidth(text);
             const int inset = textWidth < width ? int(width / 2.0 - textWidth / 2.0) : 3;
-            g.drawText(text, x + inset, g.textAscent(), width);
+            const int room = wrapWidth(inset, width);
+            rowHeight = std::max({rowHeight, g.textHeight(text, room), g.textHeight()});
+            g.drawText(text, x + inset, g.textAscent(), room);
         }
         columnPositions.push_back(x);
         x += width;
@@ -127,31 +129,47 @@ void ListboxPrintAll::useCellFont(int row, int column, PageGraphics& g) const
     g.underline = source->cellUnderline(row, column);
 }
 
+int ListboxPrintAll::cellInset(int row, int column, PageGraphics& g, int width) const
+{
+    const int textWidth = int(g.textWidth(source->cell(row, column)));
+    int inset = 3;
+    switch (source->columnAlignment(column)) {
+    case ListBox::AlignCenter:
+        inset = int(std::floor((width - textWidth) / 2.0));
+        break;
+    case ListBox::AlignRight:
+        inset = width - textWidth - 3;
+        break;
+    default:
+        break;
+    }
+    return inset < 0 ? 3 : inset;
+}
+
+int ListboxPrintAll::cellHeight(int row, int column, PageGraphics& g, int inset, int width) const
+{
+    return std::max(g.textHeight(source->cell(row, column), wrapWidth(inset, width)), g.textHeight());
+}
+
+int ListboxPrintAll::wrapWidth(int inset, int width)
+{
+    // A text wrapped at its column's whole width but drawn inside it would
+    // run past the rule at its right edge, under the next column's shading.
+    // A width of 0 or less would not wrap at all.
+    return std::max(1, width - inset);
+}
+
 void ListboxPrintAll::printCell(int row, int column, PageGraphics& g, int x, int y, int width, int& height)
 {
-    const QString text = source->cell(row, column);
     useCellFont(row, column, g);
-    height = std::max(g.textHeight(text, width), g.textHeight());
+    const int inset = cellInset(row, column, g, width);
+    height = cellHeight(row, column, g, inset, width);
     if (row % 2 == 0) {
         g.foreColor = backColor;
         g.fillRect(x, y, width, height);
     }
     g.foreColor = TextColor;
-    const int textWidth = int(g.textWidth(text));
-    int left = x + 3;
-    switch (source->columnAlignment(column)) {
-    case ListBox::AlignCenter:
-        left = int(x + (width - textWidth) / 2.0);
-        break;
-    case ListBox::AlignRight:
-        left = x + width - textWidth - 3;
-        break;
-    default:
-        break;
-    }
-    if (left < x)
-        left = x + 3;
-    g.drawText(text, left, y + g.textAscent(), width);
+    g.drawText(source->cell(row, column), x + inset, y + g.textAscent(), wrapWidth(inset, width));
 }
 
 void ListboxPrintAll::printColumnRules(PageGraphics& g, const std::vector<int>& columnPositions)

@@ -40,6 +40,14 @@ private:
     void printColumnRules(PageGraphics& g, const std::vector<int>& columnPositions);
     // The height the row's tallest cell takes, as printCell draws it.
     int rowHeight(int row, PageGraphics& g, float scale) const;
+    // How far right of its column's left edge a cell's text starts, by the
+    // column's alignment, in the cell's own font.
+    int cellInset(int row, int column, PageGraphics& g, int width) const;
+    // The height of the cell's text wrapped within the room it is drawn in.
+    int cellHeight(int row, int column, PageGraphics& g, int inset, int width) const;
+    // The room a text drawn so far inside a column of that width has up to
+    // the column's right edge.
+    static int wrapWidth(int inset, int width);
     void useListFont(PageGraphics& g) const;
     void useCellFont(int row, int column, PageGraphics& g) const;
 };

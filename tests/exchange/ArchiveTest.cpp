@@ -34,6 +34,16 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
+
+    // Opens an archive of numbered words, so many to a line, an empty line
+    // between two lines as an archive has.
+    void openNumberedWords(const QString& name, const QString& prefix, int count, int perLine)
+    {
+        const QString archive = path(name);
+        writeFile(archive,
+                  testsupport::numberedWords(prefix, count, perLine).replace(u'\n', QStringLiteral("\r\r")).toUtf8());
+        openArchive(archive);
+    }
 };
 
 } // namespace
@@ -184,9 +194,7 @@ TEST_F(Archive, EveryWordPrintsUprightAndTurned)
 {
     const QString prefix = QStringLiteral("day");
     const int count = 900;
-    const QString archive = path(QStringLiteral("many days"));
-    writeFile(archive, testsupport::numberedWords(prefix, count, 6).replace(u'\n', QStringLiteral("\r\r")).toUtf8());
-    openArchive(archive);
+    openNumberedWords(QStringLiteral("many days"), prefix, count, 6);
     archiveWindow& viewer = archiveWindow::instance();
     int uprightPages = 0;
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
@@ -205,5 +213,37 @@ TEST_F(Archive, EveryWordPrintsUprightAndTurned)
         if (turned)
             EXPECT_GT(pages, uprightPages);
         uprightPages = pages;
+    }
+}
+
+// On a page narrower than the viewer's block of 475 the text wraps within
+// the printable width: every word of lines as wide as that block prints,
+// none of its ink in the margins.
+TEST_F(Archive, EveryWordPrintsWithinANarrowPage)
+{
+    const QString prefix = QStringLiteral("day");
+    const int count = 300;
+    openNumberedWords(QStringLiteral("wide lines"), prefix, count, 10);
+    const struct {
+        const char* name;
+        QPageLayout layout;
+        QSizeF paper;
+    } pages[] = {
+        {"A5", QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(24, 24, 24, 24),
+                           QPageLayout::Point),
+         QSizeF(419.5, 595.3)},
+        {"a custom page 300 wide", QPageLayout(QPageSize(QSizeF(300, 500), QPageSize::Point), QPageLayout::Portrait,
+                                                QMarginsF(24, 24, 24, 24), QPageLayout::Point),
+         QSizeF(300, 500)},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        scripted().whilePrintDialog = [&page](QPrinter& printer) { printer.setPageLayout(page.layout); };
+        const QString pdf = path(QString::fromLatin1(page.name) + QStringLiteral(".pdf"));
+        scripted().nextPrintFiles.push_back(pdf);
+        archiveWindow::instance().PushButton1().click();
+        ASSERT_GE(testsupport::pdfPageCount(pdf), 2);
+        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, prefix, count), QStringList());
+        EXPECT_TRUE(testsupport::printedWithinMargins(pdf, page.paper, QMarginsF(24, 24, 24, 24)));
     }
 }

@@ -1,12 +1,15 @@
 #include "ExchangeTesting.h"
 
 #include "core/DayDetailsFile.h"
+#include "core/DayTableColumns.h"
 #include "platform/Folders.h"
 #include "platform/MenuCommands.h"
 
 #include "support/PdfFiles.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPrinter>
 
 using testsupport::scripted;
 
@@ -208,4 +211,86 @@ TEST_F(ReportDetails, EveryReportKeepsItsInkWithinTheMarginsOfItsPaper)
     scripted().nextPageSetupAnswers.push_back(true);
     window->FilePrintSetup_Action();
     printEach(testsupport::kLetterPaper.transposed());
+}
+
+// The report fits the printable area of whatever page is in use: where the
+// table is wider than that area the whole page drawing shrinks to fit, so
+// every date, every column's value and every word of the details is on the
+// paper and none of the ink falls in the margins, the foot's included.
+TEST_F(ReportDetails, ManyDaysWithDetailsFitThePrintableAreaOfEveryPage)
+{
+    // Readings of three digits, as in mg/dL, for the widest values a day
+    // line holds; details of numbered words that wrap.
+    testsupport::NumberedWords words(QStringLiteral("w"));
+    std::vector<QStringList> days;
+    for (int day = 1; day <= 45; ++day) {
+        const QDate date = first.addDays(day - 1);
+        QStringList cells{QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year() % 100)};
+        for (int reading = 1; reading <= 7; ++reading)
+            cells << QString::number(100 + 10 * reading + day % 10);
+        days.push_back(cells);
+        QString details;
+        for (int medication = 0; medication < 2; ++medication)
+            details += words.next(3).replace(u' ', QStringLiteral("@@@")) + u'\n';
+        details += QStringLiteral("endofmeds\n") + words.next(6);
+        details += QStringLiteral("$%$") + words.next(20) + u'\n';
+        details += words.next(24) + u'\n';
+        writeDetails(date, details.toUtf8());
+    }
+    setDays(days);
+    // Print Selected prints them all too.
+    for (int row = 0; row < list().rowCount(); ++row)
+        list().setSelected(row, true);
+    Globals::gIncludeMeds = Globals::gIncludeExercise = Globals::gIncludeFood = true;
+
+    const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(24, 24, 24, 24),
+                         QPageLayout::Point);
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 25, 25, 25),
+                         QPageLayout::Millimeter);
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(1, 1, 1, 1),
+                             QPageLayout::Inch);
+    const struct {
+        const char* name;
+        QPageLayout layout;
+        bool inPrintSetup;
+        const char* item;
+    } pages[] = {
+        {"A5 chosen in the print dialog, Print All", a5, false, "FilePrint"},
+        {"A5 chosen in the print dialog, Print Selected", a5, false, "FilePrintSelected"},
+        {"A4 with margins of 25 mm chosen in Print Setup, Print All", a4, true, "FilePrint"},
+        {"A4 with margins of 25 mm chosen in Print Setup, Save As PDF", a4, true, "FileSaveAsPDF"},
+        {"Letter with margins of an inch chosen in Print Setup, Print All", letter, true, "FilePrint"},
+        {"Letter as the locale gives it, Print All", platform::defaultPageLayout(), false, "FilePrint"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        scripted().whilePageSetup = [&page](platform::PageSetup& setup) { setup.layout = page.layout; };
+        scripted().whilePrintDialog = [&page](QPrinter& printer) { printer.setPageLayout(page.layout); };
+        if (page.inPrintSetup) {
+            scripted().whilePrintDialog = nullptr;
+            scripted().nextPageSetupAnswers.push_back(true);
+            window->FilePrintSetup_Action();
+        }
+        const QString pdf = path(QString::fromLatin1(page.name) + QStringLiteral(".pdf"));
+        scripted().nextPrintFiles.push_back(pdf);
+        platform::menuCommands().dispatch(QString::fromLatin1(page.item), window);
+        ASSERT_GE(testsupport::pdfPageCount(pdf), 2);
+        EXPECT_TRUE(testsupport::printedWithinMargins(pdf, page.layout.fullRect(QPageLayout::Point).size(),
+                                                      page.layout.margins(QPageLayout::Point)));
+        EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, words.prefix(), words.count()), QStringList());
+        // Every day line whole, and the averages.
+        const QStringList printed = printedLines(pdf);
+        for (int row = 0; row < list().rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column <= DayTableColumns::kAverage; ++column)
+                cells << list().cell(row, column);
+            EXPECT_EQ(printed.count(cells.join(u' ')), 1) << cells.join(u' ').toStdString();
+        }
+        QStringList averages{QStringLiteral("Averages:")};
+        for (const QLabel* label : {&window->StaticText1(), &window->StaticText2(), &window->StaticText3(),
+                                    &window->StaticText4(), &window->StaticText5(), &window->StaticText6(),
+                                    &window->StaticText23(), &window->StaticText22()})
+            averages << label->text();
+        EXPECT_EQ(printed.last(), averages.join(u' '));
+    }
 }

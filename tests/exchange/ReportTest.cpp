@@ -245,16 +245,53 @@ TEST_F(Report, CancelledDialogsPrintNothingAndChangeNothing)
     EXPECT_EQ(scripted().printDialogRuns, 2);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
-    // Print Setup: a confirmed dialog replaces the stored setup with its
-    // new one, a cancelled one leaves it.
+    // Print Setup: a cancelled dialog leaves the stored setup, even when
+    // the person changed the page in it; a confirmed one takes the change.
     Globals::ps = pageOfHeight(600);
+    scripted().whilePageSetup = [](platform::PageSetup& setup) { setup = pageOfHeight(500); };
     scripted().nextPageSetupAnswers.push_back(false);
     ASSERT_TRUE(platform::menuCommands().dispatch(QStringLiteral("FilePrintSetup"), window));
     EXPECT_EQ(Globals::ps->pageHeight(), 600);
     scripted().nextPageSetupAnswers.push_back(true);
     window->FilePrintSetup_Action();
     EXPECT_EQ(scripted().pageSetupRuns, 2);
-    EXPECT_EQ(Globals::ps->pageHeight(), platform::PageSetup().pageHeight());
+    EXPECT_EQ(Globals::ps->pageHeight(), 500);
+}
+
+// Print Setup opens on the page in use: pressing OK without a change keeps
+// the A4 chosen before, for every report after it, however often it is
+// opened; before any page was chosen it opens on the locale's.
+TEST_F(Report, PrintSetupOpensOnThePageInUseSoOkKeepsIt)
+{
+    days(3);
+    std::vector<platform::PageSetup> shown;
+    scripted().whilePageSetup = [&shown](platform::PageSetup& setup) { shown.push_back(setup); };
+    scripted().nextPageSetupAnswers.push_back(true);
+    window->FilePrintSetup_Action();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].layout.pageSize().id(), QPageSize::Letter);
+
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 15, 10, 25),
+                         QPageLayout::Millimeter);
+    scripted().whilePageSetup = [&a4](platform::PageSetup& setup) { setup.layout = a4; };
+    scripted().nextPageSetupAnswers.push_back(true);
+    window->FilePrintSetup_Action();
+    scripted().whilePageSetup = [&shown](platform::PageSetup& setup) { shown.push_back(setup); };
+    for (int time = 1; time <= 2; ++time) {
+        scripted().nextPageSetupAnswers.push_back(true);
+        window->FilePrintSetup_Action();
+        ASSERT_EQ(shown.size(), size_t(1 + time));
+        EXPECT_TRUE(shown.back().layout.isEquivalentTo(a4)) << time;
+    }
+    ASSERT_TRUE(Globals::ps.has_value());
+    EXPECT_TRUE(Globals::ps->layout.isEquivalentTo(a4));
+    for (const QString& item : {QStringLiteral("FilePrint"), QStringLiteral("FileSaveAsPDF")}) {
+        const QString pdf = print(item);
+        ASSERT_EQ(testsupport::pdfPageCount(pdf), 1) << item.toStdString();
+        const QSizeF paper = testsupport::pdfPaperSize(pdf, 1);
+        EXPECT_NEAR(paper.width(), testsupport::kA4Paper.height(), 1) << item.toStdString();
+        EXPECT_NEAR(paper.height(), testsupport::kA4Paper.width(), 1) << item.toStdString();
+    }
 }
 
 TEST_F(Report, SaveAsPdfSaysWhatToChooseAndOpensTheDialogOnAPdfFile)

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using testsupport::PageOperation;
 using testsupport::RecordingPage;
 using testsupport::scripted;
@@ -78,9 +81,11 @@ TEST(ListboxPrintAll, FittedColumnsFillThePageWidth)
 
     // Scale 2: widths 200, 100 and 300 at 0, 200 and 300; no rule at 600.
     EXPECT_EQ(rulesOfPage(page, 1), (std::vector<int>{0, 200, 300}));
-    // Headings narrower than their columns stand centred, on the baseline of the first line.
+    // Headings narrower than their columns stand centred, on the baseline
+    // of the first line, wrapped within the room from there to the column's
+    // right edge.
     const struct { const char* text; int x; int wrap; } headings[] = {
-        {"Medication", 75, 200}, {"Dosage", 235, 100}, {"Schedule", 430, 300},
+        {"Medication", 75, 125}, {"Dosage", 235, 65}, {"Schedule", 430, 170},
     };
     for (const auto& heading : headings) {
         const PageOperation* drawn = textNamed(page, QString::fromLatin1(heading.text));
@@ -98,12 +103,13 @@ TEST(ListboxPrintAll, FittedColumnsFillThePageWidth)
     EXPECT_EQ(lines.front().x2, 600);
     EXPECT_EQ(lines.front().y2, 10);
 
-    // The first row 3 below the headings, the next 2 below it; cells 3 into their columns.
+    // The first row 3 below the headings, the next 2 below it; cells 3 into
+    // their columns, wrapped within the rest of the column.
     EXPECT_EQ(textNamed(page, QStringLiteral("Insulin"))->x, 3);
     EXPECT_EQ(textNamed(page, QStringLiteral("Insulin"))->y, 13 + 7);
     EXPECT_EQ(textNamed(page, QStringLiteral("10 u"))->x, 203);
     EXPECT_EQ(textNamed(page, QStringLiteral("before breakfast"))->x, 303);
-    EXPECT_EQ(textNamed(page, QStringLiteral("before breakfast"))->width, 300);
+    EXPECT_EQ(textNamed(page, QStringLiteral("before breakfast"))->width, 297);
     EXPECT_EQ(textNamed(page, QStringLiteral("Metformin"))->y, 25 + 7);
 
     // Only the first row is shaded, each cell over its own column.
@@ -124,7 +130,7 @@ TEST(ListboxPrintAll, UnfittedColumnsKeepTheirWidthsAndRunPastThePage)
     const RecordingPage page = schedule.printed(false);
     EXPECT_EQ(rulesOfPage(page, 1), (std::vector<int>{0, 300, 500}));
     EXPECT_EQ(textNamed(page, QStringLiteral("at night"))->x, 503);
-    EXPECT_EQ(textNamed(page, QStringLiteral("at night"))->width, 250);
+    EXPECT_EQ(textNamed(page, QStringLiteral("at night"))->width, 247);
 }
 
 TEST(ListboxPrintAll, CellsStandByTheirColumnsAlignment)
@@ -137,8 +143,9 @@ TEST(ListboxPrintAll, CellsStandByTheirColumnsAlignment)
     schedule.add(QStringLiteral("b"), QStringLiteral("1000 units"), QString(31, u'x'));
     const RecordingPage page = schedule.printed(false);
 
-    // A heading as wide as its column starts 3 into it.
+    // A heading as wide as its column starts 3 into it, and wraps within the rest.
     EXPECT_EQ(textNamed(page, QStringLiteral("Dose123456"))->x, 103);
+    EXPECT_EQ(textNamed(page, QStringLiteral("Dose123456"))->width, 47);
     // Right: ends 3 before the edge, or starts 3 in when too wide.
     EXPECT_EQ(textNamed(page, QStringLiteral("10 u"))->x, 100 + 50 - 20 - 3);
     EXPECT_EQ(textNamed(page, QStringLiteral("1000 units"))->x, 103);
@@ -325,4 +332,122 @@ TEST(ListboxPrintAll, PrintsThroughItsOwnDialogsIntoAPdf)
         }
     }
     EXPECT_EQ(found, 2);
+}
+
+// A cell's text wraps within the room it is drawn in, from 3 inside its
+// column's left edge to the rule at its right one: at no page width does a
+// character of it pass that rule, where the next column's shading would
+// cover it. The same holds for a heading too wide to be centred.
+TEST(ListboxPrintAll, EveryCharacterOfEveryCellPrintsWithinItsColumnAtEveryPageWidth)
+{
+    QTemporaryDir folder;
+    Schedule schedule;
+    // Words of every length, each once, and the column each belongs to;
+    // each row's cells a word longer than the last row's, so that at any
+    // width some line ends just short of its column's edge.
+    std::map<QString, int> columnOf;
+    int count = 0;
+    const auto words = [&](int column, int many) {
+        QStringList text;
+        for (int word = 0; word < many; ++word) {
+            ++count;
+            text << QStringLiteral("s%1").arg(count) + QString(count % 4, u'x');
+            columnOf[text.last()] = column;
+        }
+        return text.join(u' ');
+    };
+    for (int column = 0; column < 3; ++column)
+        schedule.list.setHeading(column, words(column, 4));
+    // The headings' words, which every page repeats.
+    std::set<QString> headingWords;
+    for (const auto& [word, column] : columnOf)
+        headingWords.insert(word);
+    for (int row = 0; row < 24; ++row) {
+        const QString medication = words(0, row + 1);
+        const QString dosage = words(1, row + 1);
+        schedule.add(medication, dosage, words(2, row + 1));
+    }
+    const int onScreen[] = {100, 50, 150};
+    constexpr double inch = 72;
+    const struct {
+        const char* name;
+        QPageLayout layout;
+    } papers[] = {
+        {"Letter turned, margins of 1.5 inches",
+         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                     QMarginsF(1.5 * inch, 1.5 * inch, 1.5 * inch, 1.5 * inch), QPageLayout::Point)},
+        {"Letter", platform::defaultPageLayout(QLocale(QLocale::English, QLocale::UnitedStates))},
+        {"Letter turned", QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                      QMarginsF(24, 24, 24, 24), QPageLayout::Point)},
+        {"A5", QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(24, 24, 24, 24),
+                           QPageLayout::Point)},
+        {"A4, margins of 25 mm", QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter)},
+    };
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        scripted().whilePrintDialog = [&paper](QPrinter& printer) { printer.setPageLayout(paper.layout); };
+        const QString pdf = folder.filePath(QString::fromLatin1(paper.name) + QStringLiteral(".pdf"));
+        scripted().nextPageSetupAnswers.push_back(true);
+        scripted().nextPrintFiles.push_back(pdf);
+        platform::ListboxPrintAll().print(schedule.list, true);
+
+        // The columns' edges: each on-screen width times the printable width over their sum.
+        const QRectF printable = paper.layout.paintRect(QPageLayout::Point);
+        const float scale = float(double(int(printable.width())) / 300);
+        std::vector<double> edges{printable.left()};
+        for (const int width : onScreen)
+            edges.push_back(edges.back() + int(float(width) * scale));
+        std::map<QString, int> found;
+        const int pages = testsupport::pdfPageCount(pdf);
+        ASSERT_GE(pages, 1);
+        for (int page = 1; page <= pages; ++page)
+            for (const auto& word : testsupport::pdfWords(pdf, page)) {
+                ++found[word.text];
+                const auto column = columnOf.find(word.text);
+                if (column == columnOf.end()) {
+                    ADD_FAILURE() << "page " << page << " has a word of no cell: " << word.text.toStdString();
+                    continue;
+                }
+                EXPECT_GE(word.xMin, edges[size_t(column->second)]) << word.text.toStdString();
+                EXPECT_LE(word.xMax, edges[size_t(column->second) + 1]) << word.text.toStdString();
+            }
+        for (const auto& [word, column] : columnOf)
+            EXPECT_EQ(found[word], headingWords.contains(word) ? pages : 1) << word.toStdString();
+    }
+    scripted().whilePrintDialog = nullptr;
+}
+
+// A list wider on screen than the page prints scaled down, its cells
+// wrapping onto more lines than they take on screen: a new page starts
+// before every row that would not fit at the widths it prints at, so no row
+// runs past the printable area's foot.
+TEST(ListboxPrintAll, AListScaledDownBreaksItsPagesByTheRowsPrintedHeights)
+{
+    QTemporaryDir folder;
+    testsupport::NumberedWords words(QStringLiteral("d"));
+    // A third of the on-screen widths, about, on Letter's printable width.
+    Schedule schedule(QStringLiteral("600,300,900"));
+    // Printed at a third of their widths, the rows' first cells take about
+    // one, three or five lines, several times what they take on screen.
+    for (int row = 0; row < 90; ++row) {
+        const int lines = 1 + 2 * (row % 3);
+        const QString medication = words.next(4 * lines);
+        const QString dosage = words.next(2);
+        schedule.add(medication, dosage, words.next(3));
+    }
+    const QString pdf = folder.filePath(QStringLiteral("scaled.pdf"));
+    scripted().nextPageSetupAnswers.push_back(true);
+    scripted().nextPrintFiles.push_back(pdf);
+    platform::ListboxPrintAll().print(schedule.list, true);
+
+    const int pages = testsupport::pdfPageCount(pdf);
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(testsupport::numberedWordsAmiss(pdf, words.prefix(), words.count()), QStringList());
+    // A line's last baseline stands within the printable area; only its
+    // descent, under 3 points at this size, may hang below.
+    const QRectF printable = platform::PageSetup().layout.paintRect(QPageLayout::Point);
+    for (int page = 1; page <= pages; ++page)
+        for (const auto& word : testsupport::pdfWords(pdf, page))
+            EXPECT_LE(word.yMax, printable.bottom() + 3) << "page " << page << " " << word.text.toStdString();
 }

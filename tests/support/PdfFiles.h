@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -66,6 +67,30 @@ inline QString numberedWords(const QString& prefix, int count, int perLine)
     }
     return lines.join(u'\n');
 }
+
+// Numbered words handed out a few at a time, for texts to print: prefix1,
+// prefix2, ... each once.
+class NumberedWords {
+public:
+    explicit NumberedWords(QString prefix) : prefix_(std::move(prefix)) {}
+
+    // The next so many words, one blank apart.
+    QString next(int many)
+    {
+        QStringList words;
+        for (int word = 0; word < many; ++word)
+            words << prefix_ + QString::number(++count_);
+        return words.join(u' ');
+    }
+
+    const QString& prefix() const { return prefix_; }
+    // How many have been handed out.
+    int count() const { return count_; }
+
+private:
+    QString prefix_;
+    int count_ = 0;
+};
 
 // Which of those numbered words the printout's text lacks, or has more than
 // once, each named; empty when every one is there once.
