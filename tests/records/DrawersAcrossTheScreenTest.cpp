@@ -234,6 +234,30 @@ void waitForFrame(Window1& window, const std::function<bool(const QRect&)>& arri
         << "frame " << testing::PrintToString(window.frameGeometry());
 }
 
+// Where one of the details drawer's controls stands: its left edge, width
+// and top. Not its height, as the Food area's follows the window's by rules
+// of its own.
+struct ControlPlace {
+    int left;
+    int width;
+    int top;
+    bool operator==(const ControlPlace&) const = default;
+};
+
+void PrintTo(const ControlPlace& place, std::ostream* out)
+{
+    *out << place.left << ".." << place.left + place.width << " from " << place.top;
+}
+
+// Each of the details drawer's controls, by name.
+std::map<QString, ControlPlace> controlPlaces(const detailsWindow& drawer)
+{
+    std::map<QString, ControlPlace> places;
+    for (const QWidget* control : drawer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places[control->objectName()] = {control->x(), control->width(), control->y()};
+    return places;
+}
+
 } // namespace
 
 // However the window's geometry changes, both drawers take the top and
@@ -289,5 +313,46 @@ TEST(DrawersAcrossTheScreen, TheyFollowTheWindowMaximisedRestoredAndResized)
         expectDockedTo(window, fileWindow::instance());
         expectDockedTo(window, detailsWindow::instance());
         EXPECT_EQ(detailsWindow::instance().EditField1().height(), window.windowHeight() - 436);
+    }
+}
+
+// Narrowed where the room beside the window is short of its width, the
+// details drawer gives up only the empty margin beyond its controls: the
+// Food area, locked to the drawer's right and bottom edges, keeps its width
+// as every other control keeps its place, also when the window grows taller
+// and the Food area follows the drawer's bottom edge. Every control stays
+// whole inside the drawer, with the drawer's narrowest margin beyond it.
+TEST(DrawersAcrossTheScreen, NarrowedTheDetailsDrawerKeepsItsControlsWhereTheLayoutPutThem)
+{
+    ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
+    Window1& window = mainWindowOnTheWideScreen();
+    moveFrameTo(window, 0);
+    openBoth(window, Order::ResourcesFirst);
+    detailsWindow& details = detailsWindow::instance();
+    ASSERT_EQ(details.width(), 276);
+    const std::map<QString, ControlPlace> atFullWidth = controlPlaces(details);
+    const auto expectWholeInside = [&] {
+        const QRect inside(0, 0, details.width() - 4, details.height());
+        for (const QWidget* control : details.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(inside.contains(control->geometry())) << control->objectName().toStdString();
+    };
+    const QPlainTextEdit& food = details.EditField1();
+
+    // The room at the right of the frame, and so the drawer's width: from a
+    // pixel short of its full width down to its narrowest.
+    const int frameWidth = window.frameGeometry().width();
+    for (const int room : {275, 265, detailsNarrowest}) {
+        SCOPED_TRACE(testing::Message() << room << " pixels at the right of the window");
+        moveFrameTo(window, wideScreen.right() + 1 - frameWidth - room);
+        ASSERT_EQ(details.width(), room);
+        EXPECT_EQ(controlPlaces(details), atFullWidth);
+        expectWholeInside();
+
+        const int foodHeight = food.height();
+        window.setWindowHeight(600);
+        EXPECT_GT(food.height(), foodHeight);
+        EXPECT_EQ(controlPlaces(details), atFullWidth);
+        expectWholeInside();
+        window.setWindowHeight(490);
     }
 }
