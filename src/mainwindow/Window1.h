@@ -261,6 +261,8 @@ private:
     bool printReport(bool selectedOnly, bool toPdf);
     void openOrCloseResources();
     void openOrCloseDetails();
+    // Each open drawer's top and height along the window's: as a move or a change of size leaves them.
+    void dockDrawers();
     // The details drawer's share of a change of the day table's selection.
     void detailsFollowSelection();
     QLabel& averageLabel(int column);

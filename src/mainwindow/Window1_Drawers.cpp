@@ -1,7 +1,7 @@
 // The main window's share of its two drawers: the resources drawer and the
 // day details drawer open and close from the toolbar (the details drawer
-// also from the hidden "Details" button), stay docked when the window moves,
-// and the details drawer follows the day table's current row.
+// also from the hidden "Details" button), stay docked when the window moves
+// or changes size, and the details drawer follows the day table's current row.
 #include "mainwindow/Window1.h"
 
 #include "core/DayTableColumns.h"
@@ -66,6 +66,27 @@ void Window1::resizeEvent(QResizeEvent* event)
 
 void Window1::Event_Moved()
 {
+    dockDrawers();
+}
+
+void Window1::Event_Resized()
+{
+    // A window manager may deliver a maximise or a restore as a move at the
+    // old size followed by a resize alone (openbox restores so), and a
+    // window at the screen's top only changes size: the drawers' heights
+    // follow the resize too, or they keep the maximised height below a
+    // restored window.
+    dockDrawers();
+    // Only after the docking: the Food area follows the drawer's bottom edge,
+    // so a height given it before the drawer's changed would change again.
+    if (Globals::gDetailsOpen && detailsWindow::hasInstance()) {
+        QPlainTextEdit& food = detailsWindow::instance().EditField1();
+        food.resize(food.width(), windowHeight() - 436);
+    }
+}
+
+void Window1::dockDrawers()
+{
     // A drawer the platform closed on its own is not built again here.
     auto dock = [this](platform::Drawer& drawer) {
         if (drawer.top() != windowTop())
@@ -76,14 +97,6 @@ void Window1::Event_Moved()
         dock(detailsWindow::instance());
     if (Globals::gFilesOpen && fileWindow::hasInstance())
         dock(fileWindow::instance());
-}
-
-void Window1::Event_Resized()
-{
-    if (Globals::gDetailsOpen && detailsWindow::hasInstance()) {
-        QPlainTextEdit& food = detailsWindow::instance().EditField1();
-        food.resize(food.width(), windowHeight() - 436);
-    }
 }
 
 void Window1::detailsFollowSelection()

@@ -357,10 +357,10 @@ constexpr int kDetailsNarrowest = 262;
 
 // Opened from the toolbar the drawers stand at the main window's top + 10
 // (details, right edge) and + 12 (resources, left edge) with its height; a
-// move docks both at top + 12 and height - 25; a change of size sets only
-// the Food area's height. With as little room on each side of the window
-// and too little for either drawer, each stands at the screen's edge on its
-// own side, over the window's edge, at its narrowest.
+// move docks both at top + 12 and height - 25, and so does a change of size,
+// which also sets the Food area's height. With as little room on each side
+// of the window and too little for either drawer, each stands at the
+// screen's edge on its own side, over the window's edge, at its narrowest.
 TEST(DetailsDrawer, DrawersFollowTheMainWindow)
 {
     const QRect area = testsupport::screenArea();
@@ -383,10 +383,12 @@ TEST(DetailsDrawer, DrawersFollowTheMainWindow)
 
     window.setWindowHeight(600);
     EXPECT_EQ(details.EditField1().height(), 164);
-    EXPECT_EQ(details.height(), 465);
-    EXPECT_EQ(resources.height(), 465);
+    EXPECT_EQ(details.geometry(), QRect(area.right() + 1 - kDetailsNarrowest, 212, kDetailsNarrowest, 575));
+    EXPECT_EQ(resources.geometry(), QRect(area.left(), 212, 170, 575));
     window.setWindowHeight(490);
     EXPECT_EQ(details.EditField1().height(), 54);
+    EXPECT_EQ(details.height(), 465);
+    EXPECT_EQ(resources.height(), 465);
 }
 
 // The test screen leaves room for neither drawer beside the main window,

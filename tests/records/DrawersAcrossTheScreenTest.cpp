@@ -1,7 +1,8 @@
 // The main window's two drawers at every place of the window across a screen
 // 1280 wide (this program's offscreen screen): where they stand depends on
 // where the window is alone, never on the order they opened in or the way
-// the window came there.
+// the window came there. Their tops and heights follow the window as it is
+// maximised, restored and resized.
 #include "records/detailsWindow.h"
 #include "records/fileWindow.h"
 
@@ -10,6 +11,7 @@
 #include "support/Printers.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ostream>
 
@@ -207,5 +209,150 @@ TEST(DrawersAcrossTheScreen, MovedThereTheyStandAsOpenedThere)
             EXPECT_EQ(placesNow(), step->second) << "moved from the right edge to " << step->first;
         }
         closeBoth(window);
+    }
+}
+
+namespace {
+
+// The top and height a move of the window gives a drawer: 12 under the
+// window's top and 25 short of its height, so that it ends above the
+// window's bottom edge and, while the window is on the screen, on the screen.
+void expectDockedTo(Window1& window, const platform::Drawer& drawer)
+{
+    const QRect place = drawer.frameGeometry();
+    EXPECT_EQ(place.top(), window.windowTop() + 12);
+    EXPECT_EQ(place.height(), window.windowHeight() - 25);
+    EXPECT_LE(place.bottom(), window.frameGeometry().bottom());
+    EXPECT_LE(place.bottom(), wideScreen.bottom());
+}
+
+// The window manager's answer to a change of the window's state comes as
+// events: the test waits for the frame it gives.
+void waitForFrame(Window1& window, const std::function<bool(const QRect&)>& arrived)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived(window.frameGeometry()); }, 10000))
+        << "frame " << testing::PrintToString(window.frameGeometry());
+}
+
+// Where one of the details drawer's controls stands: its left edge, width
+// and top. Not its height, as the Food area's follows the window's by rules
+// of its own.
+struct ControlPlace {
+    int left;
+    int width;
+    int top;
+    bool operator==(const ControlPlace&) const = default;
+};
+
+void PrintTo(const ControlPlace& place, std::ostream* out)
+{
+    *out << place.left << ".." << place.left + place.width << " from " << place.top;
+}
+
+// Each of the details drawer's controls, by name.
+std::map<QString, ControlPlace> controlPlaces(const detailsWindow& drawer)
+{
+    std::map<QString, ControlPlace> places;
+    for (const QWidget* control : drawer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places[control->objectName()] = {control->x(), control->width(), control->y()};
+    return places;
+}
+
+} // namespace
+
+// However the window's geometry changes, both drawers take the top and
+// height a move gives them, and the Food area the height a change of size
+// gives it. Some changes move the window and resize it, some only resize it
+// (maximised and restored where its top stays, or made taller), and a
+// window manager may deliver a restore as a move at the maximised size
+// followed by the resize alone, as openbox does.
+TEST(DrawersAcrossTheScreen, TheyFollowTheWindowMaximisedRestoredAndResized)
+{
+    ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
+    Window1& window = mainWindowOnTheWideScreen();
+    const int centred = (wideScreen.width() - window.frameGeometry().width()) / 2;
+    moveFrameTo(window, centred);
+    openBoth(window, Order::ResourcesFirst);
+    QRect normalFrame;
+    const auto maximise = [&] {
+        normalFrame = window.frameGeometry();
+        window.showMaximized();
+        waitForFrame(window, [](const QRect& frame) { return frame.size() == wideScreen.size(); });
+    };
+    const auto restore = [&] {
+        window.showNormal();
+        waitForFrame(window, [&](const QRect& frame) { return frame == normalFrame; });
+    };
+    const auto moveTo = [&](QPoint place) {
+        window.move(place);
+        waitForFrame(window, [&](const QRect& frame) { return frame.topLeft() == place; });
+    };
+    const auto resizeTo = [&](int height) {
+        window.setWindowHeight(height);
+        QApplication::processEvents();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Step steps[] = {
+        {"maximised from the middle of the screen", maximise},
+        {"restored there", restore},
+        {"moved to the screen's top-left corner", [&] { moveTo({0, 0}); }},
+        {"maximised there, where only its size changes", maximise},
+        {"restored there", restore},
+        {"made taller", [&] { resizeTo(650); }},
+        {"made shorter", [&] { resizeTo(490); }},
+        {"made tall, as if maximised", [&] { resizeTo(700); }},
+        {"moved back while still tall: the first half of openbox's restore", [&] { moveTo({centred, 100}); }},
+        {"given back its height alone: the second half", [&] { resizeTo(490); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.take();
+        expectDockedTo(window, fileWindow::instance());
+        expectDockedTo(window, detailsWindow::instance());
+        EXPECT_EQ(detailsWindow::instance().EditField1().height(), window.windowHeight() - 436);
+    }
+}
+
+// Narrowed where the room beside the window is short of its width, the
+// details drawer gives up only the empty margin beyond its controls: the
+// Food area, locked to the drawer's right and bottom edges, keeps its width
+// as every other control keeps its place, also when the window grows taller
+// and the Food area follows the drawer's bottom edge. Every control stays
+// whole inside the drawer, with the drawer's narrowest margin beyond it.
+TEST(DrawersAcrossTheScreen, NarrowedTheDetailsDrawerKeepsItsControlsWhereTheLayoutPutThem)
+{
+    ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
+    Window1& window = mainWindowOnTheWideScreen();
+    moveFrameTo(window, 0);
+    openBoth(window, Order::ResourcesFirst);
+    detailsWindow& details = detailsWindow::instance();
+    ASSERT_EQ(details.width(), 276);
+    const std::map<QString, ControlPlace> atFullWidth = controlPlaces(details);
+    const auto expectWholeInside = [&] {
+        const QRect inside(0, 0, details.width() - 4, details.height());
+        for (const QWidget* control : details.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(inside.contains(control->geometry())) << control->objectName().toStdString();
+    };
+    const QPlainTextEdit& food = details.EditField1();
+
+    // The room at the right of the frame, and so the drawer's width: from a
+    // pixel short of its full width down to its narrowest.
+    const int frameWidth = window.frameGeometry().width();
+    for (const int room : {275, 265, detailsNarrowest}) {
+        SCOPED_TRACE(testing::Message() << room << " pixels at the right of the window");
+        moveFrameTo(window, wideScreen.right() + 1 - frameWidth - room);
+        ASSERT_EQ(details.width(), room);
+        EXPECT_EQ(controlPlaces(details), atFullWidth);
+        expectWholeInside();
+
+        const int foodHeight = food.height();
+        window.setWindowHeight(600);
+        EXPECT_GT(food.height(), foodHeight);
+        EXPECT_EQ(controlPlaces(details), atFullWidth);
+        expectWholeInside();
+        window.setWindowHeight(490);
     }
 }
