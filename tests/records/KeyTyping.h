@@ -2,6 +2,8 @@
 
 // Keys and clicks as a person gives them to the lists of the real windows.
 #include "platform/ListBox.h"
+#include "records/InfoWindow.h"
+#include "support/DataFiles.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -58,6 +60,19 @@ inline void clickCell(platform::ListBox& list, int row, int column, Qt::Keyboard
     const QPoint at = list.visualRect(list.model()->index(row, column)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
     QApplication::processEvents();
+}
+
+// Team/Meds shown on a tab (0 the contacts, 1 the schedule), its schedule
+// read from a file of one medication: "Insulin", "10 u", "8am".
+inline InfoWindow& openTeamMeds(int tab)
+{
+    writeDataFile(QStringLiteral("BKYMedications"), "Insulin@#@10 u@#@8am\n");
+    InfoWindow& window = InfoWindow::instance();
+    window.show();
+    window.activateWindow();
+    window.TabPanel1().setCurrentIndex(tab);
+    QApplication::processEvents();
+    return window;
 }
 
 } // namespace testsupport

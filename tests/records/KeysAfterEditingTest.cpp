@@ -108,13 +108,7 @@ Scene open(const Typing& c)
     case Place::Contacts:
     case Place::Schedule: {
         const bool schedule = c.place == Place::Schedule;
-        if (schedule)
-            testsupport::writeDataFile(QStringLiteral("BKYMedications"), "Insulin@#@10 u@#@8am\n");
-        InfoWindow& window = InfoWindow::instance();
-        window.show();
-        window.activateWindow();
-        window.TabPanel1().setCurrentIndex(schedule ? 1 : 0);
-        QApplication::processEvents();
+        InfoWindow& window = testsupport::openTeamMeds(schedule ? 1 : 0);
         platform::ListBox* list = schedule ? &window.ListBox2() : &window.ListBox1();
         const QString file = schedule ? QStringLiteral("BKYMedications") : QStringLiteral("BKYContacts");
         return {list, {},

@@ -134,12 +134,7 @@ Scene open(Place place)
     case Place::Schedule:
     case Place::Roles: {
         const bool schedule = place == Place::Schedule;
-        testsupport::writeDataFile(QStringLiteral("BKYMedications"), "Insulin@#@10 u@#@8am\n");
-        InfoWindow& window = InfoWindow::instance();
-        window.show();
-        window.activateWindow();
-        window.TabPanel1().setCurrentIndex(schedule ? 1 : 0);
-        QApplication::processEvents();
+        InfoWindow& window = testsupport::openTeamMeds(schedule ? 1 : 0);
         // A contact's Role and Name; a medication's three cells.
         const std::vector<int> columns = schedule ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 1};
         const QString file = schedule ? QStringLiteral("BKYMedications") : QStringLiteral("BKYContacts");
