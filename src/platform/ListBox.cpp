@@ -756,7 +756,12 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
 
 bool ListBox::editableInPlace(int column) const
 {
-    return columnType(column) == Editable && !isColumnHidden(column) && columnWidth(column) > 0;
+    return columnType(column) == Editable && columnHasRoom(column);
+}
+
+bool ListBox::columnHasRoom(int column) const
+{
+    return !isColumnHidden(column) && columnWidth(column) > 0;
 }
 
 bool ListBox::cellsTypedInto() const
@@ -778,7 +783,7 @@ int ListBox::nextEditableColumn(int column, int step) const
 int ListBox::nextShownColumn(int column, int step) const
 {
     for (column += step; column >= 0 && column < columnCount(); column += step)
-        if (!isColumnHidden(column) && columnWidth(column) > 0)
+        if (columnHasRoom(column))
             return column;
     return -1;
 }

@@ -286,6 +286,8 @@ private:
     // Whether the person may type into the column's cells: it is editable
     // and takes room in the list.
     bool editableInPlace(int column) const;
+    // Whether the column takes room in the list, so its cells can be seen.
+    bool columnHasRoom(int column) const;
     // The first and last row that could be seen now; first > last when none.
     std::pair<int, int> shownRows() const;
 
