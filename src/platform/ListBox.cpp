@@ -911,6 +911,13 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     const bool plainClick = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
     if (!index.isValid() || !plainClick || event->button() != Qt::LeftButton)
         return;
+    // A plain click selects the row it lands on and no other, at once. The
+    // view leaves a selection the press lands in alone until the release, in
+    // case a drag begins, and never narrows it when the press opens an
+    // editor or another window takes the release: what "-" removes and what
+    // follows the selection would still be the rows selected before.
+    if (selectedRows() != std::vector<int>{index.row()})
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // A list whose rows can be dragged waits for the release to tell a drag from a click.
     if (rowsDraggable_) {
         pressed_ = {index.row(), index.column(), event->position().toPoint()};

@@ -309,3 +309,27 @@ TEST(ListBoxEditing, TheWindowsKeyHandlerMovesTheCurrentCellToo)
     typeIntoFocus(QStringLiteral("z"));
     EXPECT_EQ(rowTexts(list, 1), (QStringList{"b0", "b1", "z", "b3"}));
 }
+
+// A plain click selects the one row it lands on, whatever was selected, on
+// a cell that opens an editor (which then takes what is typed) or on one
+// that does not, also in a list whose rows can be dragged, which opens its
+// editor only on the release.
+TEST(ListBoxEditing, APlainClickSelectsTheOneRowItLandsOn)
+{
+    for (const bool draggable : {false, true})
+        for (const int column : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << (draggable ? "rows draggable, " : "") << "column " << column);
+            EditedList shown;
+            ListBox& list = shown.list;
+            list.setRowsDraggable(draggable);
+            const auto at = [&list](int row, int clicked) { return list.visualRect(list.model()->index(row, clicked)).center(); };
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at(0, 1));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, at(2, 1));
+            ASSERT_EQ(list.selectedRows(), (std::vector<int>{0, 1, 2}));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at(1, column));
+            EXPECT_EQ(list.selectedRows(), std::vector<int>{1});
+            typeIntoFocus(QStringLiteral("z"));
+            EXPECT_EQ(rowTexts(list, 1), (QStringList{column == 0 ? "z" : "b0", "b1", "b2", "b3"}));
+            EXPECT_EQ(list.selectedRows(), std::vector<int>{1});
+        }
+}
