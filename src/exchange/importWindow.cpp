@@ -7,6 +7,8 @@
 #include "platform/Interaction.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <deque>
@@ -90,9 +92,21 @@ void importWindow::PushButton1_Action()
     theDelim = separator;
     const QString file = platform::interaction().chooseFileToOpen({QStringLiteral("Select glucose readings data file"),
                                                                    QStringLiteral("txt")});
-    if (std::optional<platform::TextInputStream> stream = platform::TextInputStream::open(file))
-        appendRows(stream->readAll(), separator);
+    const platform::FileContents contents = platform::readTextFile(file);
+    if (contents.reading == platform::FileReading::Read)
+        appendRows(contents.text, separator);
+    else if (contents.reading == platform::FileReading::Unreadable)
+        tellUnreadable(file, contents.reason);
     close();
+}
+
+// A file that is not text (a program, a picture) would become rows of
+// garbage that the day table's reader then refuses at the next start.
+void importWindow::tellUnreadable(const QString& file, const QString& reason)
+{
+    const QFileInfo info(file);
+    platform::showMessage(QStringLiteral("Quillbook could not read \"%1\" in %2 (%3), so it has imported nothing.")
+                              .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason));
 }
 
 void importWindow::PushButton2_Action()

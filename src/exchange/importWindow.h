@@ -44,6 +44,7 @@ protected:
 private:
     void Layout();
     void CreateControls();
+    static void tellUnreadable(const QString& file, const QString& reason);
 
     QPushButton* pushButton1_ = nullptr;
     QPushButton* pushButton2_ = nullptr;

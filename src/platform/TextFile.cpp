@@ -178,9 +178,17 @@ bool savePieces(const QString& path, const BytePieces& produce, QString* why)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
+    // Every reader of the program takes a file that holds a NUL byte for no
+    // text at all, so a NUL character that reached a text (pasted, dropped,
+    // imported) is left out: a save never writes a file the next start refuses.
     bool written = true;
     produce([&](QByteArrayView piece) {
-        written = written && file.write(piece.data(), piece.size()) == piece.size();
+        while (written && !piece.isEmpty()) {
+            const void* nul = std::memchr(piece.data(), 0, size_t(piece.size()));
+            const qsizetype length = nul ? static_cast<const char*>(nul) - piece.data() : piece.size();
+            written = file.write(piece.data(), length) == length;
+            piece = piece.sliced(nul ? length + 1 : length);
+        }
     });
     if (!written) {
         const QString reason = file.errorString();

@@ -69,7 +69,8 @@ private:
 
 // The one way a whole file is saved: the bytes go to a new copy that replaces
 // the file in one atomic step, so a failed or interrupted save leaves the
-// previous file as it was. On failure, why says why in plain words.
+// previous file as it was. NUL bytes are left out, so what is saved is
+// always text. On failure, why says why in plain words.
 bool saveBytes(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 // The same for bytes handed over a piece at a time, in order: produce calls
 // put with each piece, so a long file need never stand whole in memory.

@@ -5,6 +5,7 @@
 #include "shell/FileTypes1.h"
 #include "platform/MenuCommands.h"
 
+#include <QDir>
 #include <QTest>
 
 using testsupport::scripted;
@@ -208,22 +209,51 @@ TEST_F(ExportImport, DamagedBytesImportWithoutHarm)
     setDays({});
     const QString file = path(QStringLiteral("damaged.txt"));
     QByteArray damaged("12/1/26,\xff\xfe\xc3,5\n");
-    damaged += QByteArray("12/2/26,a\0b,6\n", 14);
     damaged += QByteArray("\xef\xbb\xbf", 3);  // a byte-order mark where it does not belong
     damaged += "\x80\n";
     writeFile(file, damaged);
     importFrom(file);
-    ASSERT_EQ(list().rowCount(), 3);
+    ASSERT_EQ(list().rowCount(), 2);
     EXPECT_EQ(list().cell(0, 0), QStringLiteral("12/1/26"));
     EXPECT_EQ(list().cell(0, 2), QStringLiteral("5"));
-    EXPECT_EQ(list().cell(1, 1), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
-    EXPECT_EQ(list().cell(1, 2), QStringLiteral("6"));
+    EXPECT_TRUE(scripted().messages.isEmpty());
 
     // A file from a spreadsheet: byte-order mark, quotes, CR LF.
     setDays({});
     writeFile(file, "\xef\xbb\xbf\"12/1/26\",\"5.5\",\"\",\"said \"\"later\"\"\"\r\n");
     importFrom(file);
     EXPECT_EQ(visibleCells(), (std::vector<QStringList>{row({"12/1/26", "5.5", "", "said \"later\""})}));
+}
+
+// A file that holds a NUL byte is no text (a program, a picture): it adds
+// no row and the person is told why, in the words every reader uses, so the
+// day table saved next is the one the next start reads.
+TEST_F(ExportImport, AFileThatIsNotTextImportsNothingAndSaysWhy)
+{
+    testsupport::closeWindow(*window);
+    testsupport::writeDayTableFile({testsupport::fileLine("12/1/26", {"5.5"}), testsupport::fileLine("12/2/26", {"6"})});
+    window = &testsupport::openMainWindow();
+    const QByteArray saved = testsupport::dayTableBytes();
+    const std::vector<QStringList> before = visibleCells();
+    ASSERT_EQ(before.size(), 2u);
+
+    const QString file = path(QStringLiteral("program"));
+    writeFile(file, QByteArray("12/3/26,7\n\x7f" "ELF\x02\x01\x01\0\0\0,8\n12/4/26,9\n", 25));
+    importFrom(file);
+    EXPECT_EQ(visibleCells(), before);
+    ASSERT_EQ(scripted().messages.size(), 1);
+    EXPECT_EQ(scripted().messages[0],
+              QStringLiteral("Quillbook could not read \"program\" in %1 (it holds bytes that are not text), so it has "
+                             "imported nothing.")
+                  .arg(QDir::toNativeSeparators(folder.path())));
+    App::instance().Event_Deactivate();
+    EXPECT_EQ(testsupport::dayTableBytes(), saved);
+
+    // A text file imports as before.
+    writeFile(file, "12/3/26,7\n");
+    importFrom(file);
+    EXPECT_EQ(list().rowCount(), 3);
+    EXPECT_EQ(scripted().messages.size(), 1);
 }
 
 TEST_F(ExportImport, TheImportDialogOffersFilesWithoutAnExtension)

@@ -7,9 +7,11 @@
 #include "platform/Dates.h"
 
 #include "support/DayTableFixture.h"
+#include "support/ScriptedInteraction.h"
 #include "support/WidgetTests.h"
 #include "support/Printers.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -29,6 +31,20 @@ ino_t dayTableInode()
 {
     struct stat status {};
     return ::stat(QFile::encodeName(testsupport::dayTableFile()).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The cells a person enters, row by row: the date, the readings and the weight.
+std::vector<QStringList> enteredCells(const platform::ListBox& list)
+{
+    std::vector<QStringList> rows;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = DayTableColumns::kDate; column <= DayTableColumns::kWeight; ++column)
+            if (column != DayTableColumns::kAverage)
+                cells << list.cell(row, column);
+        rows.push_back(cells);
+    }
+    return rows;
 }
 
 bool deactivationWrites()
@@ -215,4 +231,67 @@ TEST(DayTableFile, ADeactivationWritesTheTableOnlyAfterAChange)
     EXPECT_TRUE(deactivationWrites());
     EXPECT_TRUE(testsupport::dayTableBytes().contains("@#@70.5@#@"));
     EXPECT_FALSE(deactivationWrites());
+}
+
+// Whatever reaches a cell, typed, pasted into its editor or imported, the
+// table saved is one the next start reads back whole: the same days, with
+// every character but a NUL, which no text file can hold.
+TEST(DayTableFile, EveryCharacterThatReachesACellComesBackAtTheNextStart)
+{
+    using namespace DayTableColumns;
+    testsupport::writeDayTableFile({testsupport::fileLine("12/1/26", {"5"})});
+    Window1& window = testsupport::openMainWindow();
+    window.activateWindow();
+    platform::ListBox& list = window.ListBox1();
+    const QString odd = QStringLiteral("\x01\x1b\x7f|\u00e9\u20ac") + QChar(0xD83D) + QChar(0xDE00)
+        + QStringLiteral("|\uFEFF\u00a0|@#@|$%$|@@@|###|") + QChar(0xFDD0) + QStringLiteral("|\"\\,");
+
+    const auto editorOn = [&list](int row, int column) {
+        const QPoint at = list.visualRect(list.model()->index(row, column)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        return list.activeCell();
+    };
+    QWidget* editor = editorOn(0, kFirstReading);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("6.1"));
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_Eacute, QStringLiteral("\u00e9"), {});
+    QTest::keyClicks(editor, QStringLiteral("@#@$%$"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("7") + QChar(0) + QStringLiteral(".2\t") + odd + QChar(0));
+    editor = editorOn(0, kWeight);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(list.cell(0, kWeight).contains(QChar(0)));
+    // One file in UTF-8, one from an older program, in Latin-1.
+    const auto import = [&window](const QByteArray& bytes) {
+        const QString imported = QDir(platform::Folders::dataFolder()).filePath(QStringLiteral("odd.txt"));
+        QFile file(imported);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        window.FileImportData_Action();
+        QTest::mouseClick(&importWindow::instance().RadioButton2(), Qt::LeftButton);
+        testsupport::scripted().nextFilesToOpen.push_back(imported);
+        importWindow::instance().PushButton1_Action();
+    };
+    import((QStringLiteral("12/2/26\t") + odd + QStringLiteral("\t\u00e9\r\n\t\t") + odd + QStringLiteral("\n")).toUtf8());
+    import("\xe9t\xe9\t8\n");
+    ASSERT_EQ(list.rowCount(), 4);
+
+    std::vector<QStringList> expected = enteredCells(list);
+    for (QStringList& cells : expected)
+        for (QString& cell : cells)
+            cell.remove(QChar(0));
+    EXPECT_EQ(expected[0][kFirstReading], QStringLiteral("6.1\u00e9@#@$%$"));
+    EXPECT_EQ(expected[1][kFirstReading], odd);
+    EXPECT_EQ(expected[3][kDate], QStringLiteral("\u00e9t\u00e9"));
+    EXPECT_EQ(expected[3][kFirstReading], QStringLiteral("8"));
+    App::instance().Event_Deactivate();
+    EXPECT_FALSE(testsupport::dayTableBytes().contains('\0'));
+
+    testsupport::closeWindow(window);
+    Window1& next = testsupport::openMainWindow();
+    EXPECT_FALSE(platform::DataFiles::isUnreadable(testsupport::dayTableFile()));
+    EXPECT_EQ(enteredCells(next.ListBox1()), expected);
 }
