@@ -14,8 +14,8 @@
 namespace testsupport {
 
 // Typed where the keyboard focus is; <Esc>, <Return>, <Tab>, <ShiftTab>,
-// <Up>, <Down>, <Left>, <Right> and <SelectAll> are keys, every other
-// character is typed as it is.
+// <Up>, <Down>, <Left>, <Right>, <SelectAll>, <Backspace> and <Alt5> are
+// keys, every other character is typed as it is.
 inline void pressKeys(const QString& keys)
 {
     static const QRegularExpression token(QStringLiteral("<(\\w+)>|."));
@@ -24,7 +24,8 @@ inline void pressKeys(const QString& keys)
         {u"Tab", {Qt::Key_Tab, {}}},           {u"ShiftTab", {Qt::Key_Backtab, Qt::ShiftModifier}},
         {u"Up", {Qt::Key_Up, {}}},             {u"Down", {Qt::Key_Down, {}}},
         {u"Left", {Qt::Key_Left, {}}},         {u"Right", {Qt::Key_Right, {}}},
-        {u"SelectAll", {Qt::Key_A, Qt::ControlModifier}},
+        {u"SelectAll", {Qt::Key_A, Qt::ControlModifier}}, {u"Backspace", {Qt::Key_Backspace, {}}},
+        {u"Alt5", {Qt::Key_5, Qt::AltModifier}},
     };
     for (auto it = token.globalMatch(keys); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();

@@ -16,6 +16,7 @@
 #include "support/WidgetTests.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         Keying{"TypedOnTheAverageChangesNothing", Place::DayTable, 1, 8, "8", {}, 1, "ListBox1"},
         Keying{"RightFromBeforeBedToTheAverageTypesNothing", Place::DayTable, 2, 7, "<Return><Right>8", {}, 2,
                "ListBox1"},
+        // Keys that bring no printable character, or come with Alt, type nothing.
+        Keying{"BackspaceAfterReturnChangesNothing", Place::DayTable, 1, 1, "<Return><Backspace>", {}, 1, "ListBox1"},
+        Keying{"AltDigitAfterReturnChangesNothing", Place::DayTable, 1, 1, "<Return><Alt5>", {}, 1, "ListBox1"},
+        Keying{"RolesBackspaceAfterReturnChangesNothing", Place::Roles, 0, 0, "<Return><Backspace>", {}, 0,
+               "ListBox1"},
         Keying{"DrawerTabAfterReturnTypesTheDose", Place::Drawer, kAdd, 0, "Insulin<Return><Tab>10u<Return>",
                {{0, 0, "Insulin"}, {0, 1, "10u"}}, 0, "ListBox1"},
         Keying{"ScheduleTabAfterReturnTypesTheDose", Place::Schedule, kAdd, 0,
@@ -209,3 +215,60 @@ INSTANTIATE_TEST_SUITE_P(
         Keying{"RolesDownAfterReturnTypesIntoTheNextRole", Place::Roles, 0, 0, "<Return><Down>Coach",
                {{1, 0, "Coach"}}, 1, "editor"}),
     [](const ::testing::TestParamInfo<Keying>& info) { return std::string(info.param.name); });
+
+// Return with no cell being typed in is the window's: in Team/Meds it
+// presses OK, which saves what was typed and closes the window.
+TEST(KeysWithNoCellTypedInTeamMeds, ReturnPressesOk)
+{
+    InfoWindow& window = testsupport::openTeamMeds(0);
+    testsupport::clickCell(window.ListBox1(), 0, 0);
+    testsupport::pressKeys(QStringLiteral("<SelectAll>Coach<Return><Return>"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(InfoWindow::hasInstance());
+    EXPECT_TRUE(testsupport::dataFileBytesNamed(QStringLiteral("BKYContacts")).startsWith("Coach@#@"));
+}
+
+// The current cell of a row that Ctrl-click took out of the selection takes
+// no key: a character would overwrite a day the person no longer has
+// selected and select it again.
+TEST(KeysWithNoCellTypedInDayTable, ACharacterOnARowCtrlClickDeselectedChangesNothing)
+{
+    const Scene scene = open(Place::DayTable);
+    const Table before = listTable(*scene.list, scene.columns);
+    testsupport::clickCell(*scene.list, 0, 8);
+    testsupport::clickCell(*scene.list, 1, 1, Qt::ControlModifier);
+    testsupport::clickCell(*scene.list, 1, 1, Qt::ControlModifier);
+    ASSERT_EQ(scene.list->selectedRows(), std::vector<int>{0});
+    testsupport::pressKeys(QStringLiteral("5"));
+    EXPECT_EQ(scene.list->activeCell(), nullptr);
+    EXPECT_EQ(listTable(*scene.list, scene.columns), before);
+    EXPECT_EQ(scene.list->selectedRows(), std::vector<int>{0});
+}
+
+// A character typed on the current cell while its row is scrolled out of
+// sight brings the row back into the list, and the editor opens there,
+// where the person sees what is typed.
+TEST(KeysWithNoCellTypedInDayTable, ACharacterOnARowScrolledAwayTypesInSight)
+{
+    App::instance();
+    QStringList days;
+    for (int day = 1; day <= 60; ++day)
+        days << fileLine(QStringLiteral("1/%1/26").arg(day), {"5.2"});
+    testsupport::writeDayTableFile(days);
+    Window1& window = testsupport::openMainWindow();
+    window.activateWindow();
+    platform::ListBox& list = window.ListBox1();
+    testsupport::clickCell(list, 0, 1);
+    testsupport::pressKeys(QStringLiteral("<Return>"));
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_FALSE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(0, 1))));
+    testsupport::pressKeys(QStringLiteral("7"));
+    ASSERT_NE(list.activeCell(), nullptr);
+    QApplication::processEvents();
+    const QRect editor(list.activeCell()->mapTo(list.viewport(), QPoint(0, 0)), list.activeCell()->size());
+    EXPECT_TRUE(list.viewport()->rect().contains(editor)) << editor.y();
+    testsupport::pressKeys(QStringLiteral("<Return>"));
+    EXPECT_EQ(list.cell(0, 1), QStringLiteral("7"));
+    EXPECT_EQ(list.selectedRows(), std::vector<int>{0});
+}
