@@ -95,9 +95,11 @@ void importWindow::PushButton1_Action()
     const platform::FileContents contents = platform::readTextFile(file);
     if (contents.reading == platform::FileReading::Read)
         appendRows(contents.text, separator);
-    else if (contents.reading == platform::FileReading::Unreadable)
-        tellUnreadable(file, contents.reason);
     close();
+    // Told once the sheet is gone, over the main window, which then has the
+    // keyboard again when the message goes.
+    if (contents.reading == platform::FileReading::Unreadable)
+        tellUnreadable(file, contents.reason);
 }
 
 // A file that is not text (a program, a picture) would become rows of
