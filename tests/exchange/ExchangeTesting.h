@@ -7,6 +7,7 @@
 #include "exchange/exportWindow.h"
 #include "exchange/importWindow.h"
 #include "mainwindow/Window1.h"
+#include "platform/Fonts.h"
 
 #include "support/DataFiles.h"
 #include "support/DayTableFixture.h"
@@ -15,11 +16,22 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace testsupport {
+
+// The day-table report's font as it measures at 72 units per inch, read
+// from the font alone.
+inline QFontMetrics reportFontMetrics()
+{
+    QPrinter printer;
+    printer.setResolution(72);
+    return QFontMetrics(platform::font(QStringLiteral("Verdana"), 12), &printer);
+}
 
 class ExchangeTest : public ::testing::Test {
 protected:

@@ -56,6 +56,55 @@ protected:
         return pdf;
     }
 
+    // The scale the report's page was drawn at, read off its first page:
+    // the column headings "Date" and "Av." stand 450 apart in the report's units.
+    static double drawnScale(const QString& pdf)
+    {
+        const auto words = testsupport::pdfWords(pdf, 1);
+        const auto x = [&words](const QString& text) {
+            const auto found = std::find_if(words.begin(), words.end(),
+                                            [&text](const testsupport::PdfWord& word) { return word.text == text; });
+            return found == words.end() ? qQNaN() : found->xMin;
+        };
+        return (x(QStringLiteral("Av.")) - x(QStringLiteral("Date"))) / 450;
+    }
+
+    // The body lines a page holds, its heights in the report's units: 650 / h,
+    // or 450 / h for Print All where the printable height of the page kept
+    // from Print Setup is no more than 600; fewer where the printable height
+    // leaves no room for them with the averages line two lines below the last.
+    static int linesAPageHolds(bool printAll, double keptHeight, double printableHeight)
+    {
+        const QFontMetrics metrics = testsupport::reportFontMetrics();
+        const double h = metrics.height();
+        int lines = int((printAll && keptHeight <= 600 ? 450 : 650) / h);
+        while (80 + (lines + 1) * h + metrics.descent() > printableHeight)
+            --lines;
+        return lines;
+    }
+
+    // For every page, the body line its lowest text stands on, counted from
+    // 0, the lines one text height apart: the first day line stands on line
+    // 2 of the first page, and whatever starts a later page on its line 0.
+    static std::vector<int> lowestBodyLines(const QString& pdf, double scale)
+    {
+        static const QRegularExpression date(QStringLiteral("^\\d+/\\d+/\\d+$"));
+        const double lineHeight = scale * testsupport::reportFontMetrics().height();
+        std::vector<int> lowest;
+        for (int page = 1; page <= testsupport::pdfPageCount(pdf); ++page) {
+            const auto words = testsupport::pdfWords(pdf, page);
+            double top = qInf();
+            double bottom = -qInf();
+            for (const auto& word : words) {
+                if (page > 1 || date.match(word.text).hasMatch())
+                    top = std::min(top, word.yMax);
+                bottom = std::max(bottom, word.yMax);
+            }
+            lowest.push_back((page == 1 ? 2 : 0) + int(std::lround((bottom - top) / lineHeight)));
+        }
+        return lowest;
+    }
+
     int reports = 0;
 };
 
@@ -216,8 +265,11 @@ TEST_F(ReportDetails, EveryReportKeepsItsInkWithinTheMarginsOfItsPaper)
 // The report fits the printable area of whatever page is in use: where the
 // table is wider than that area the whole page drawing shrinks to fit, so
 // every date, every column's value and every word of the details is on the
-// paper and none of the ink falls in the margins, the foot's included.
-TEST_F(ReportDetails, ManyDaysWithDetailsFitThePrintableAreaOfEveryPage)
+// paper and none of the ink falls in the margins, the foot's included. The
+// shrunk page wastes no paper either: its lines are counted on its height
+// and its detail texts wrap at its width in the report's units, so it is as
+// full as a page with room.
+TEST_F(ReportDetails, ManyDaysWithDetailsFitAndFillThePrintableAreaOfEveryPage)
 {
     // Readings of three digits, as in mg/dL, for the widest values a day
     // line holds; details of numbered words that wrap.
@@ -257,6 +309,7 @@ TEST_F(ReportDetails, ManyDaysWithDetailsFitThePrintableAreaOfEveryPage)
     } pages[] = {
         {"A5 chosen in the print dialog, Print All", a5, false, "FilePrint"},
         {"A5 chosen in the print dialog, Print Selected", a5, false, "FilePrintSelected"},
+        {"A5 chosen in Print Setup, Print All", a5, true, "FilePrint"},
         {"A4 with margins of 25 mm chosen in Print Setup, Print All", a4, true, "FilePrint"},
         {"A4 with margins of 25 mm chosen in Print Setup, Save As PDF", a4, true, "FileSaveAsPDF"},
         {"Letter with margins of an inch chosen in Print Setup, Print All", letter, true, "FilePrint"},
@@ -292,5 +345,36 @@ TEST_F(ReportDetails, ManyDaysWithDetailsFitThePrintableAreaOfEveryPage)
                                     &window->StaticText23(), &window->StaticText22()})
             averages << label->text();
         EXPECT_EQ(printed.last(), averages.join(u' '));
+
+        const double scale = drawnScale(pdf);
+        ASSERT_GT(scale, 0);
+        const QRectF printable = page.layout.paintRect(QPageLayout::Point);
+        const bool printAll = QString::fromLatin1(page.item) != u"FilePrintSelected";
+        const double kept = Globals::ps ? Globals::ps->layout.paintRect(QPageLayout::Point).height() : 0;
+        const int holds = linesAPageHolds(printAll, kept / scale, printable.height() / scale);
+        // Every page but the last is filled down to them: a part that would
+        // pass the last line starts the next page whole, and the longest
+        // here, a food text, takes up to four lines, so no page leaves more
+        // than three lines empty at its foot.
+        const std::vector<int> lowest = lowestBodyLines(pdf, scale);
+        for (size_t i = 0; i + 1 < lowest.size(); ++i) {
+            EXPECT_LE(lowest[i], holds - 1) << "page " << i + 1;
+            EXPECT_GE(lowest[i], holds - 4) << "page " << i + 1;
+        }
+        // The detail texts wrap at the printable area's right edge: a line
+        // breaks only where its next word and the blank before it would
+        // pass the edge, so the longest ends within the widest word and a
+        // blank of it.
+        double reach = 0;
+        double widest = 0;
+        for (int p = 1; p <= testsupport::pdfPageCount(pdf); ++p)
+            for (const auto& word : testsupport::pdfWords(pdf, p))
+                if (word.text.startsWith(words.prefix())) {
+                    reach = std::max(reach, word.xMax);
+                    widest = std::max(widest, word.xMax - word.xMin);
+                }
+        const double blank = scale * testsupport::reportFontMetrics().horizontalAdvance(u' ');
+        EXPECT_LE(reach, printable.right() + 0.5);
+        EXPECT_GT(reach, printable.right() - widest - blank);
     }
 }

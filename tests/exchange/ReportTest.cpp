@@ -1,11 +1,9 @@
 #include "ExchangeTesting.h"
 
-#include "platform/Fonts.h"
 #include "platform/MenuCommands.h"
 
 #include "support/PdfFiles.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -14,12 +12,9 @@ using testsupport::scripted;
 
 namespace {
 
-// The report's text height at 72 units per inch, read from the font alone.
 int reportTextHeight()
 {
-    QPrinter printer;
-    printer.setResolution(72);
-    return QFontMetrics(platform::font(QStringLiteral("Verdana"), 12), &printer).height();
+    return testsupport::reportFontMetrics().height();
 }
 
 platform::PageSetup pageOfHeight(double height)
