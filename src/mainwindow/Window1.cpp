@@ -314,9 +314,10 @@ void Window1::setWindowHeight(int height) { setContentGeometry(windowLeft(), win
 
 QRect Window1::placeOnScreen() const
 {
-    // A maximised window's place is the one it returns to.
+    // A maximised window's place is the one it returns to. Its content keeps
+    // its width, whatever width a window system maximises the frame to.
     const QRect normal = normalGeometry();
-    return {normal.topLeft(), normal.size() - (size() - content_->size())};
+    return {normal.left(), normal.top(), content_->width(), normal.height() - (height() - content_->height())};
 }
 
 QRect Window1::reachablePlace(const QRect& saved) const
