@@ -113,9 +113,10 @@ const SavedPlace savedPlaces[] = {
     {"text and a fraction", "abc\n\n900\n10.6\n", 0, 50, 490},
     {"larger than the screen", "100\n80\n746\n2000\n", 100, 50, std::nullopt},
     {"as tall as the screen", "100\n60\n746\n1024\n", 100, 50, std::nullopt},
-    // What a quit while maximised saved before: the maximised frame of a
-    // window manager's screen, with the top then pushed down to 50.
-    {"saved while maximised", "0\n19\n746\n1005\n", std::nullopt, 50, std::nullopt},
+    // What a quit while maximised saved before: the maximised window of a
+    // window manager's 1280 x 1024 screen (1,005 px under the title bar, the
+    // content 921 of them), which the top limit of 50 pushes off the bottom.
+    {"saved while maximised", "0\n19\n746\n921\n", std::nullopt, 50, std::nullopt},
 };
 
 void PrintTo(const SavedPlace& saved, std::ostream* out)
