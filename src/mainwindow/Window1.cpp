@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "mainwindow/AutoButton.h"
 #include "platform/Fonts.h"
+#include "platform/OnScreen.h"
 #include "platform/Picture.h"
 #include "platform/WindowPlacement.h"
 #include "shell/MenuBar1.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QTextCharFormat>
+#include <QWindow>
 
 #include <optional>
 
@@ -26,6 +28,14 @@ namespace {
 const int kContentWidth = 746;
 const int kContentHeight = 490;
 const int kMaximumHeight = 32000;
+// The open handler keeps the window's top at 50 or more and its left at 0
+// or more.
+const int kLowestTop = 50;
+const int kLowestLeft = 0;
+// Room for a window manager's frame around a window not yet shown, which
+// has none to measure (openbox gives 20 px of title bar, 1 px at the sides
+// and 4 px below); the shown window is measured again.
+const QMargins kUsualFrame(4, 32, 4, 8);
 
 QFont listFont()
 {
@@ -302,6 +312,58 @@ void Window1::setWindowTop(int top) { setContentGeometry(windowLeft(), top, wind
 void Window1::setWindowWidth(int width) { setContentGeometry(windowLeft(), windowTop(), width, windowHeight()); }
 void Window1::setWindowHeight(int height) { setContentGeometry(windowLeft(), windowTop(), windowWidth(), height); }
 
+QRect Window1::placeOnScreen() const
+{
+    // A maximised window's place is the one it returns to. Its content keeps
+    // its width, whatever width a window system maximises the frame to.
+    const QRect normal = normalGeometry();
+    return {normal.left(), normal.top(), content_->width(), normal.height() - (height() - content_->height())};
+}
+
+QRect Window1::reachablePlace(const QRect& saved) const
+{
+    const QRect place(std::max(saved.left(), kLowestLeft), std::max(saved.top(), kLowestTop), kContentWidth,
+                      std::clamp(saved.height(), kContentHeight, kMaximumHeight));
+    const QSize chrome = size() - content_->size();
+    const auto frameOf = [&chrome](const QRect& inner, const QMargins& frame) {
+        return QRect(inner.topLeft(), inner.size() + chrome).marginsAdded(frame);
+    };
+    const QMargins measured = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect frame = frameOf(place, measured);
+    const std::optional<QRect> screenArea = platform::areaHoldingTitleBar(
+        QRect(frame.left(), frame.top(), frame.width(), std::max(measured.top(), 1)));
+    const std::optional<QRect> area = screenArea ? screenArea : platform::mainScreenArea();
+    if (!area)
+        return place;
+    // The part of the screen the window may take under the open handler's limits.
+    const auto roomFor = [&area](const QMargins& frame) {
+        QRect room = *area;
+        room.setLeft(std::max(room.left(), kLowestLeft - frame.left()));
+        room.setTop(std::max(room.top(), kLowestTop - frame.top()));
+        return room;
+    };
+    const QRect room = roomFor(measured);
+    if (screenArea && frame.width() <= room.width() && frame.height() <= room.height())
+        return place;
+    // Out of reach or too large: into the screen's room, at the saved size
+    // where that fits.
+    const QMargins margins = measured.isNull() ? kUsualFrame : measured;
+    const QSize smallest = QSize(kContentWidth, kContentHeight) + chrome
+        + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect fitted = platform::fittedInto(frameOf(place, margins), roomFor(margins), smallest).marginsRemoved(margins);
+    return {fitted.topLeft(), fitted.size() - chrome};
+}
+
+void Window1::keepWithinReach()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QRect place(windowLeft(), windowTop(), windowWidth(), windowHeight());
+    const QRect reachable = reachablePlace(place);
+    if (reachable != place)
+        setContentGeometry(reachable.left(), reachable.top(), reachable.width(), reachable.height());
+}
+
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content_ && event->type() == QEvent::Resize)
@@ -328,10 +390,15 @@ void Window1::Event_Open()
     if (Site::isKnown())
         VersionCheck::doVersionCheckOnceShown(Site::versionFile());
     doColWidth();
-    if (windowTop() < 50)
-        setWindowTop(50);
-    if (windowLeft() < 0)
-        setWindowLeft(0);
+    // The top at 50 or more and the left at 0 or more, and where a screen
+    // shows the title bar. The window manager's frame is known only once the
+    // window is on the screen: the place is judged again then, unless the
+    // window has moved since.
+    keepWithinReach();
+    platform::whenOnScreen(*this, [this, opened = placeOnScreen()] {
+        if (placeOnScreen() == opened)
+            keepWithinReach();
+    });
 }
 
 void Window1::Timer1_Action()

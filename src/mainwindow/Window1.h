@@ -254,6 +254,17 @@ private:
     AutoButton* journalButton(const QString& name, const QRect& geometry, const QString& picture, const QString& helpTag);
     void contentResized();
     void setContentGeometry(int left, int top, int width, int height);
+    // The window's place as the geometry file keeps it (left, top, width
+    // and height of the content), the place before maximising for a
+    // maximised window.
+    QRect placeOnScreen() const;
+    // `place` where a person can reach the window: unchanged where a screen
+    // shows enough of the title bar and the window fits under the open
+    // handler's limits on that screen; else moved and, where it is too
+    // large, shrunk into that screen's available area (the main screen's
+    // when none shows the title bar).
+    QRect reachablePlace(const QRect& place) const;
+    void keepWithinReach();
     void bindDayTable();
     void addDay();
     void showColumnAverages(const std::vector<int>* rows);

@@ -137,6 +137,32 @@ void centreOnMainScreen(QWidget& window)
     window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
+std::optional<QRect> areaHoldingTitleBar(const QRect& titleBar)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        if (area.intersected(titleBar).width() >= kTitleBarGrip)
+            return area;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> mainScreenArea()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return std::nullopt;
+}
+
+QRect fittedInto(const QRect& frame, const QRect& area, const QSize& smallest)
+{
+    const int width = std::max(std::min(frame.width(), area.width()), smallest.width());
+    const int height = std::max(std::min(frame.height(), area.height()), smallest.height());
+    const int left = std::max(std::min(frame.left(), area.right() + 1 - width), area.left());
+    const int top = std::max(std::min(frame.top(), area.bottom() + 1 - height), area.top());
+    return {left, top, width, height};
+}
+
 void placeAsSheet(QWidget& sheet, const QWidget& parent)
 {
     const QRect frame = parent.geometry();

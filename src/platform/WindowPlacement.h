@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QRect>
+
+#include <optional>
 #include <vector>
 
-class QRect;
+class QSize;
 class QWidget;
 
 namespace platform {
@@ -58,6 +61,19 @@ std::vector<SidePlacement> placeDrawers(const QRect& frame, const QRect& area, c
 
 // Places a window so that its frame stands centred on the main screen.
 void centreOnMainScreen(QWidget& window);
+
+// The available area of the first screen on which a person can take hold of
+// the title bar `titleBar` (a window frame's top strip): where at least
+// kTitleBarGrip pixels of its width lie in the area. Nothing when no screen
+// shows that much of it.
+constexpr int kTitleBarGrip = 50;
+std::optional<QRect> areaHoldingTitleBar(const QRect& titleBar);
+// The main screen's available area; nothing without a screen.
+std::optional<QRect> mainScreenArea();
+// `frame` made no wider or taller than `area` (but never smaller than
+// `smallest`) and moved the least that puts it inside; a frame that stays
+// larger than the area keeps its left and top at the area's.
+QRect fittedInto(const QRect& frame, const QRect& area, const QSize& smallest);
 // Places a sheet as it drops from its parent's title bar: centred over the
 // parent, at its top.
 void placeAsSheet(QWidget& sheet, const QWidget& parent);

@@ -43,11 +43,13 @@ void Window1::getLogs()
     JournalFld().setPlainText(texts.journal);
 }
 
+// The place saved is one the next start uses as it stands.
 void Window1::saveWindowData()
 {
+    const QRect place = reachablePlace(placeOnScreen());
     platform::DataFiles::save(windowDataFile(),
-                              platform::linesText({QString::number(windowLeft()), QString::number(windowTop()),
-                                                   QString::number(windowWidth()), QString::number(windowHeight())}));
+                              platform::linesText({QString::number(place.left()), QString::number(place.top()),
+                                                   QString::number(place.width()), QString::number(place.height())}));
 }
 
 void Window1::getWindowData()

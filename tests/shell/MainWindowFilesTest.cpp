@@ -84,43 +84,8 @@ TEST(MainWindowLogs, MissingFileLeavesTextsAlone)
     EXPECT_EQ(window.JournalFld().toPlainText(), QStringLiteral("typed"));
 }
 
-TEST(WindowData, FrameComesBackWhereItWasLeft)
-{
-    Window1& first = Window1::instance();
-    first.setWindowLeft(130);
-    first.setWindowTop(140);
-    first.setWindowHeight(600);
-    const QRect frame(first.windowLeft(), first.windowTop(), first.windowWidth(), first.windowHeight());
-    EXPECT_EQ(frame, QRect(130, 140, 746, 600));
-
-    // Several runs in a row: the window must not creep by its title bar.
-    for (int run = 0; run < 3; ++run) {
-        Window1& next = reopenMainWindow();
-        EXPECT_EQ(QRect(next.windowLeft(), next.windowTop(), next.windowWidth(), next.windowHeight()), frame);
-    }
-    EXPECT_EQ(dataFileBytesNamed(QStringLiteral("BKYWindowData")), QByteArray("130\n140\n746\n600\n"));
-}
-
-TEST(WindowData, OpenKeepsTheTopAtLeast50AndTheLeftAtLeast0)
-{
-    const struct { QByteArray file; QRect frame; } cases[] = {
-        {"-20\n10\n746\n500\n", {0, 50, 746, 500}},
-        {"-40\n20\n746\n490\n", {0, 50, 746, 490}},
-        {"0\n50\n746\n490\n", {0, 50, 746, 490}},
-        {"3000\n60\n746\n700\n", {3000, 60, 746, 700}},
-        // Missing lines and text that is no number read as 0, which the window's limits then correct.
-        {"200\n300\n", {200, 300, 746, 490}},
-        {"abc\n\n900\n10.6\n", {0, 50, 746, 490}},
-        {"99999999999\n-99999999999\n", {1000000, 50, 746, 490}},
-    };
-    for (const auto& c : cases) {
-        writeDataFile(QStringLiteral("BKYWindowData"), c.file);
-        Window1& window = Window1::instance();
-        window.Event_Open();
-        EXPECT_EQ(QRect(window.windowLeft(), window.windowTop(), window.windowWidth(), window.windowHeight()), c.frame)
-            << c.file.toStdString();
-    }
-}
+// Where the window opens from its geometry file: WindowPlaceTest.cpp, on a
+// screen of a known size.
 
 TEST(Headings, MainWindowTakesTheThirteenLinesOfTheFile)
 {
