@@ -120,6 +120,17 @@ void Drawer::standAt(const SidePlacement& place)
     move(place.left, y());
 }
 
+void Drawer::comeBackWithParent()
+{
+    hiddenWithParent_ = false;
+    // A window manager that iconifies a window's transients along with it
+    // (openbox, fluxbox) leaves the drawer minimised. Shown so, it is mapped
+    // iconic: openbox answers by iconifying the whole group again, so the
+    // parent never comes back, and fluxbox keeps the drawer hidden.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
 // One drawer that comes or goes moves the others out of its way, or in
 // against the parent.
 void Drawer::showEvent(QShowEvent* event)
@@ -152,18 +163,15 @@ bool Drawer::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Show:
-        if (hiddenWithParent_ && !parent_->isMinimized()) {
-            hiddenWithParent_ = false;
-            show();
-        }
+        if (hiddenWithParent_ && !parent_->isMinimized())
+            comeBackWithParent();
         break;
     case QEvent::WindowStateChange:
         if (parent_->isMinimized() && isVisible()) {
             hiddenWithParent_ = true;
             hide();
         } else if (!parent_->isMinimized() && hiddenWithParent_ && parent_->isVisible()) {
-            hiddenWithParent_ = false;
-            show();
+            comeBackWithParent();
         }
         break;
     case QEvent::ActivationChange:

@@ -67,6 +67,8 @@ private:
     // Places every open drawer of the parent at once.
     static void placeDrawersOf(QWidget& parent);
     void standAt(const SidePlacement& place);
+    // Shown again as its parent comes back from being hidden or minimised.
+    void comeBackWithParent();
     void sizeChanged();
     Side ownSide() const { return edge_ == kLeftEdge ? Side::Left : Side::Right; }
     // The width down to which it may give up margin: its controls' and a little more.

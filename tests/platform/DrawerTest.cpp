@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,63 @@ TEST(Drawer, HidesShowsAndClosesWithItsParent)
     parent.window.close();
     QApplication::processEvents();
     EXPECT_EQ(drawer.closes, 1);
+}
+
+// A window manager may iconify a window's transients along with it (openbox
+// and fluxbox do): the drawer then holds the minimised state as well as its
+// parent. However the parent comes back, the drawer comes back with it on
+// the screen, where it stood, and not minimised: a drawer mapped minimised
+// has openbox iconify its parent again, so that the window never comes back.
+TEST(Drawer, ComesBackWithItsParentWhenTheWindowManagerIconifiedItToo)
+{
+    enum class DrawerMinimised { No, BeforeTheParent, AfterItHid };
+    struct Case {
+        const char* what;
+        DrawerMinimised drawerMinimised;
+        bool backByTheWindowSystem;
+    };
+    const Case cases[] = {
+        {"the parent alone minimised, shown normal again", DrawerMinimised::No, false},
+        {"both minimised, the drawer first; shown normal again", DrawerMinimised::BeforeTheParent, false},
+        {"both minimised, the drawer first; the window manager restores the parent",
+         DrawerMinimised::BeforeTheParent, true},
+        {"the drawer's own minimising reported after it hid; shown normal again", DrawerMinimised::AfterItHid, false},
+        {"the drawer's own minimising reported after it hid; the window manager restores the parent",
+         DrawerMinimised::AfterItHid, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParentWindow parent;
+        RecordingDrawer drawer;
+        drawer.resize(170, 300);
+        drawer.setTop(112);
+        drawer.showWithin(parent.window, Drawer::kLeftEdge);
+        QApplication::processEvents();
+        const QRect before = drawer.frameGeometry();
+        const auto windowManagerMinimisesTheDrawer = [&] {
+            drawer.windowHandle()->setWindowStates(Qt::WindowMinimized);
+            QApplication::processEvents();
+        };
+
+        if (c.drawerMinimised == DrawerMinimised::BeforeTheParent)
+            windowManagerMinimisesTheDrawer();
+        parent.window.showMinimized();
+        QApplication::processEvents();
+        EXPECT_FALSE(drawer.isVisible());
+        if (c.drawerMinimised == DrawerMinimised::AfterItHid)
+            windowManagerMinimisesTheDrawer();
+
+        if (c.backByTheWindowSystem)
+            parent.window.windowHandle()->setWindowStates(Qt::WindowNoState);
+        else
+            parent.window.showNormal();
+        QApplication::processEvents();
+        ASSERT_FALSE(parent.window.isMinimized());
+        EXPECT_TRUE(drawer.isVisible());
+        EXPECT_FALSE(drawer.windowState() & Qt::WindowMinimized);
+        EXPECT_FALSE(drawer.windowHandle()->windowStates() & Qt::WindowMinimized);
+        EXPECT_EQ(drawer.frameGeometry(), before);
+    }
 }
 
 // Shown on its own, a drawer is a small framed tool window.
