@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include(<xcb/xcb.h>)
+#include <QAbstractEventDispatcher>
+#include <xcb/xcb.h>
+#endif
+
 using platform::Drawer;
 
 namespace {
@@ -350,6 +355,61 @@ TEST(Drawer, ComesBackWithItsParentWhenTheWindowManagerIconifiedItToo)
         EXPECT_EQ(drawer.frameGeometry(), before);
     }
 }
+
+#if __has_include(<xcb/xcb.h>)
+// A window manager may change the frame round the parent after the parent's
+// last move or resize (openbox takes a maximised window's side borders away,
+// and gives them back, after moving it) and tell of it only by a property of
+// the parent's window, or by a report of a place the parent already had:
+// neither reaches a widget. On either report the drawer takes its place
+// again, from the frame as it then stands; a report on another window leaves
+// it be.
+TEST(Drawer, TakesItsPlaceAgainAtAReportOnTheParentsWindowThatReachesNoWidget)
+{
+    ParentWindow parent;
+    RecordingDrawer drawer;
+    drawer.resize(170, 300);
+    drawer.setTop(112);
+    drawer.showWithin(parent.window, Drawer::kLeftEdge);
+    QApplication::processEvents();
+    const QRect docked = drawer.frameGeometry();
+    ASSERT_EQ(docked, besideLeftOf(parent.window.frameGeometry(), drawer));
+    // Where a frame that has since changed put it.
+    const auto placedByAnOldFrame = [&] {
+        drawer.windowHandle()->setGeometry(drawer.geometry().translated(-1, 0));
+        QApplication::processEvents();
+    };
+    // Qt hands every event of the X connection to the native event filters first.
+    const auto windowSystemReports = [](auto event) {
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+        QApplication::processEvents();
+    };
+    const auto propertyChanged = [](WId window) {
+        xcb_property_notify_event_t event{};
+        event.response_type = XCB_PROPERTY_NOTIFY;
+        event.window = xcb_window_t(window);
+        return event;
+    };
+    QWidget other;
+    other.show();
+    QApplication::processEvents();
+
+    placedByAnOldFrame();
+    windowSystemReports(propertyChanged(other.winId()));
+    EXPECT_EQ(drawer.frameGeometry(), docked.translated(-1, 0));
+    windowSystemReports(propertyChanged(parent.window.winId()));
+    EXPECT_EQ(drawer.frameGeometry(), docked);
+
+    placedByAnOldFrame();
+    // As the window manager sends it: a copy of its own answer, marked as sent.
+    xcb_configure_notify_event_t configured{};
+    configured.response_type = XCB_CONFIGURE_NOTIFY | 0x80;
+    configured.window = xcb_window_t(parent.window.winId());
+    windowSystemReports(configured);
+    EXPECT_EQ(drawer.frameGeometry(), docked);
+}
+#endif
 
 // Shown on its own, a drawer is a small framed tool window.
 TEST(Drawer, ShownOnItsOwnKeepsAFrame)
