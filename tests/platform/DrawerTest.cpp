@@ -62,6 +62,15 @@ QRect besideRightOf(const QRect& frame, const Drawer& drawer)
 {
     return QRect(frame.right() + 1, drawer.y(), drawer.width(), drawer.height());
 }
+
+// Opens the drawer, 170 x 300, at the parent's left edge.
+void openAtTheLeftEdge(Drawer& drawer, ParentWindow& parent)
+{
+    drawer.resize(170, 300);
+    drawer.setTop(112);
+    drawer.showWithin(parent.window, Drawer::kLeftEdge);
+    QApplication::processEvents();
+}
 } // namespace
 
 // A drawer stands against the edge its code names, at the top and height it
@@ -325,10 +334,7 @@ TEST(Drawer, ComesBackWithItsParentWhenTheWindowManagerIconifiedItToo)
         SCOPED_TRACE(c.what);
         ParentWindow parent;
         RecordingDrawer drawer;
-        drawer.resize(170, 300);
-        drawer.setTop(112);
-        drawer.showWithin(parent.window, Drawer::kLeftEdge);
-        QApplication::processEvents();
+        openAtTheLeftEdge(drawer, parent);
         const QRect before = drawer.frameGeometry();
         const auto windowManagerMinimisesTheDrawer = [&] {
             drawer.windowHandle()->setWindowStates(Qt::WindowMinimized);
@@ -368,10 +374,7 @@ TEST(Drawer, TakesItsPlaceAgainAtAReportOnTheParentsWindowThatReachesNoWidget)
 {
     ParentWindow parent;
     RecordingDrawer drawer;
-    drawer.resize(170, 300);
-    drawer.setTop(112);
-    drawer.showWithin(parent.window, Drawer::kLeftEdge);
-    QApplication::processEvents();
+    openAtTheLeftEdge(drawer, parent);
     const QRect docked = drawer.frameGeometry();
     ASSERT_EQ(docked, besideLeftOf(parent.window.frameGeometry(), drawer));
     // Where a frame that has since changed put it.

@@ -146,6 +146,15 @@ Window1& mainWindowOnTheWideScreen()
     return testsupport::openMainWindow();
 }
 
+// The main window with its frame centred across the screen, both drawers open.
+Window1& centredWithBothOpen()
+{
+    Window1& window = mainWindowOnTheWideScreen();
+    moveFrameTo(window, (wideScreen.width() - window.frameGeometry().width()) / 2);
+    openBoth(window, Order::ResourcesFirst);
+    return window;
+}
+
 } // namespace
 
 // Opened with the window anywhere, in either order, both drawers stand
@@ -273,10 +282,8 @@ std::map<QString, ControlPlace> controlPlaces(const detailsWindow& drawer)
 TEST(DrawersAcrossTheScreen, TheyFollowTheWindowMaximisedRestoredAndResized)
 {
     ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
-    Window1& window = mainWindowOnTheWideScreen();
-    const int centred = (wideScreen.width() - window.frameGeometry().width()) / 2;
-    moveFrameTo(window, centred);
-    openBoth(window, Order::ResourcesFirst);
+    Window1& window = centredWithBothOpen();
+    const int centred = window.frameGeometry().left();
     QRect normalFrame;
     const auto maximise = [&] {
         normalFrame = window.frameGeometry();
@@ -429,10 +436,8 @@ void expectStandingBy(Window1& window)
 TEST(DrawersAcrossTheScreen, TheyStandByTheWindowsFinalFrameHoweverTheWindowManagerReportsIt)
 {
     ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
-    Window1& window = mainWindowOnTheWideScreen();
-    const int centred = (wideScreen.width() - window.frameGeometry().width()) / 2;
-    moveFrameTo(window, centred);
-    openBoth(window, Order::ResourcesFirst);
+    Window1& window = centredWithBothOpen();
+    const int centred = window.frameGeometry().left();
     const QMargins margins(window.geometry().left() - window.frameGeometry().left(),
                            window.geometry().top() - window.frameGeometry().top(),
                            window.frameGeometry().right() - window.geometry().right(),
