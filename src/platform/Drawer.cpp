@@ -114,7 +114,7 @@ void Drawer::setTop(int top)
 void Drawer::setDrawerHeight(int height)
 {
     QRect place = wanted();
-    place.setHeight(std::max(height, minimumHeight()));
+    place.setHeight(height);
     takeGeometry(place);
     sizeChanged();
 }
@@ -134,8 +134,9 @@ QRect Drawer::wanted() const
     return isVisible() && wanted_.isValid() ? wanted_ : geometry();
 }
 
-void Drawer::takeGeometry(const QRect& place)
+void Drawer::takeGeometry(QRect place)
 {
+    place.setSize(place.size().expandedTo(minimumSize()).boundedTo(maximumSize()));
     wanted_ = place;
     setGeometry(place);
     // While the window manager's answers to the drawer's earlier moves are on

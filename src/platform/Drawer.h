@@ -71,8 +71,8 @@ private:
     static void placeDrawersOf(QWidget& parent);
     void standAt(const SidePlacement& place);
     QRect wanted() const;
-    // Puts the drawer at `place`, the whole rectangle at once.
-    void takeGeometry(const QRect& place);
+    // Puts the drawer at `place`, the whole rectangle at once, within its smallest and largest sizes.
+    void takeGeometry(QRect place);
     // Shown again as its parent comes back from being hidden or minimised.
     void comeBackWithParent();
     void sizeChanged();
