@@ -1,11 +1,69 @@
 #include "platform/Drawer.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define QUILLBOOK_XCB_EVENTS 1
+#endif
+
 namespace platform {
+
+// Hears the X window system's reports on the parent's window that reach no
+// widget: a change of the frame the window manager draws around it, which
+// may come after the window's last move or resize (openbox takes a
+// maximised window's side borders away, and gives them back on a restore,
+// after it moved the window), and a repeated report of a place the window
+// already had. The drawers take their places again once Qt has read it.
+class Drawer::ParentReports : public QAbstractNativeEventFilter {
+public:
+    explicit ParentReports(Drawer& drawer)
+        : drawer_(drawer)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+#ifdef QUILLBOOK_XCB_EVENTS
+        if (eventType != "xcb_generic_event_t" || !drawer_.parent_ || !drawer_.isVisible())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_WINDOW_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+            window = static_cast<const xcb_property_notify_event_t*>(message)->window;
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            window = static_cast<const xcb_configure_notify_event_t*>(message)->window;
+            break;
+        default:
+            return false;
+        }
+        if (window == drawer_.parent_->internalWinId())
+            QMetaObject::invokeMethod(
+                &drawer_,
+                [this] {
+                    if (drawer_.parent_)
+                        placeDrawersOf(*drawer_.parent_);
+                },
+                Qt::QueuedConnection);
+#else
+        Q_UNUSED(eventType);
+        Q_UNUSED(message);
+#endif
+        return false;
+    }
+
+private:
+    Drawer& drawer_;
+};
 
 Drawer::Drawer(QWidget* parent)
     : QWidget(parent, Qt::Tool)
@@ -21,7 +79,7 @@ Drawer::~Drawer()
 void Drawer::showWithin(QWidget& parent, int edgeCode)
 {
     // Top and height were set before the drawer was shown; keep them.
-    const QRect kept = geometry();
+    const QRect kept = wanted();
     if (parent_ != &parent) {
         if (parent_)
             parent_->removeEventFilter(this);
@@ -29,9 +87,11 @@ void Drawer::showWithin(QWidget& parent, int edgeCode)
         // A tool window of the parent stays over it and leaves the taskbar alone.
         setParent(&parent, Qt::Tool | Qt::FramelessWindowHint);
         parent.installEventFilter(this);
+        if (!parentReports_)
+            parentReports_ = std::make_unique<ParentReports>(*this);
     }
     edge_ = edgeCode;
-    setGeometry(kept);
+    takeGeometry(kept);
     hiddenWithParent_ = false;
     // Shown, it counts among the parent's open drawers, which all take their places again.
     show();
@@ -39,30 +99,69 @@ void Drawer::showWithin(QWidget& parent, int edgeCode)
     raise();
 }
 
+int Drawer::top() const
+{
+    return wanted().y();
+}
+
 void Drawer::setTop(int top)
 {
-    move(x(), top);
+    QRect place = wanted();
+    place.moveTop(top);
+    takeGeometry(place);
 }
 
 void Drawer::setDrawerHeight(int height)
 {
-    resize(width(), std::max(height, minimumHeight()));
+    QRect place = wanted();
+    place.setHeight(height);
+    takeGeometry(place);
     sizeChanged();
 }
 
 void Drawer::setLayoutSize(QSize size)
 {
-    resize(size);
+    QRect place = wanted();
+    place.setSize(size);
+    takeGeometry(place);
     followedSize_ = this->size();
     layoutWidth_ = width();
 }
 
+QRect Drawer::wanted() const
+{
+    // A hidden drawer hears nothing from the window manager: where it was put is where it stands.
+    return isVisible() && wanted_.isValid() ? wanted_ : geometry();
+}
+
+void Drawer::takeGeometry(QRect place)
+{
+    place.setSize(place.size().expandedTo(minimumSize()).boundedTo(maximumSize()));
+    wanted_ = place;
+    setGeometry(place);
+    // While the window manager's answers to the drawer's earlier moves are on
+    // their way, Qt's idea of where the drawer stands lags behind them, and
+    // Qt asks for a change of size alone at the place it last heard of (and
+    // for a move at the size): the window manager would put the drawer back
+    // where it stood before, at the top of a state the parent has left. The
+    // whole rectangle goes out.
+    QWindow* window = windowHandle();
+    if (window && isVisible() && window->geometry() != place)
+        window->setGeometry(place);
+}
+
 void Drawer::sizeChanged()
 {
-    if (!followedSize_.isValid() || size() == followedSize_)
+    // The size it was given: the window manager's late answers to its
+    // earlier changes tell of sizes it has left, which the controls do not
+    // follow, or a control locked to the right edge of a narrowed drawer
+    // would keep the width of a late answer, and the drawer could no longer
+    // narrow to where its layout put its controls.
+    const QSize size = wanted().size();
+    if (!followedSize_.isValid() || size == followedSize_)
         return;
-    const QSize grown = size() - followedSize_;
-    followedSize_ = size();
+    const QSize grown = size - followedSize_;
+    followedSize_ = size;
     followEdges(grown);
 }
 
@@ -93,10 +192,15 @@ void Drawer::placeDrawersOf(QWidget& parent)
                      [](const Drawer* a, const Drawer* b) { return a->ownSide() < b->ownSide(); });
     std::vector<PanelWidths> panels;
     for (const Drawer* drawer : drawers) {
-        const int width = drawer->layoutWidth_ > 0 ? drawer->layoutWidth_ : drawer->width();
+        const int width = drawer->layoutWidth_ > 0 ? drawer->layoutWidth_ : drawer->wanted().width();
         panels.push_back({drawer->ownSide(), width, drawer->layoutWidth_ > 0 ? drawer->narrowestWidth() : 0});
     }
-    const QRect frame = parent.frameGeometry();
+    // The frame as the window system last reported it: the widget's copy of
+    // the frame's margins is taken at the window's move or resize, and a
+    // window manager may change them after that, by a pixel at each side
+    // where it draws no border round a maximised window.
+    const QWindow* window = parent.windowHandle();
+    const QRect frame = window ? window->frameGeometry() : parent.frameGeometry();
     const QScreen* screen = parent.screen();
     // With no screen attached nothing limits the room beside the parent.
     const QRect area = screen ? screen->availableGeometry() : frame.adjusted(-1000000, 0, 1000000, 0);
@@ -112,12 +216,24 @@ void Drawer::standAt(const SidePlacement& place)
         // The darker line belongs against the parent.
         update();
     }
-    if (place.width != width()) {
-        // Only margin is given up: the controls locked to the right edge stay where the layout put them.
+    QRect wanted = this->wanted();
+    // Only margin is given up: the controls locked to the right edge stay where the layout put them.
+    if (place.width != wanted.width())
         followedSize_.setWidth(place.width);
-        resize(place.width, height());
-    }
-    move(place.left, y());
+    wanted.moveLeft(place.left);
+    wanted.setWidth(place.width);
+    takeGeometry(wanted);
+}
+
+void Drawer::comeBackWithParent()
+{
+    hiddenWithParent_ = false;
+    // A window manager that iconifies a window's transients along with it
+    // (openbox, fluxbox) leaves the drawer minimised. Shown so, it is mapped
+    // iconic: openbox answers by iconifying the whole group again, so the
+    // parent never comes back, and fluxbox keeps the drawer hidden.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
 }
 
 // One drawer that comes or goes moves the others out of its way, or in
@@ -125,6 +241,9 @@ void Drawer::standAt(const SidePlacement& place)
 void Drawer::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Shown by the program, it stands where it was put while hidden.
+    if (!event->spontaneous())
+        wanted_ = geometry();
     if (parent_)
         placeDrawersOf(*parent_);
 }
@@ -152,18 +271,15 @@ bool Drawer::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Show:
-        if (hiddenWithParent_ && !parent_->isMinimized()) {
-            hiddenWithParent_ = false;
-            show();
-        }
+        if (hiddenWithParent_ && !parent_->isMinimized())
+            comeBackWithParent();
         break;
     case QEvent::WindowStateChange:
         if (parent_->isMinimized() && isVisible()) {
             hiddenWithParent_ = true;
             hide();
         } else if (!parent_->isMinimized() && hiddenWithParent_ && parent_->isVisible()) {
-            hiddenWithParent_ = false;
-            show();
+            comeBackWithParent();
         }
         break;
     case QEvent::ActivationChange:

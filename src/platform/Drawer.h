@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace platform {
 
 // A drawer: a panel that stands against an edge of its parent window and
@@ -38,7 +40,8 @@ public:
 
     void showWithin(QWidget& parent, int edgeCode);
 
-    int top() const { return geometry().y(); }
+    // Where it was last put, also while the window manager has not yet answered.
+    int top() const;
     void setTop(int top);
     void setDrawerHeight(int height);
     // The size its layout gives it: controls locked to its edges keep their
@@ -67,12 +70,22 @@ private:
     // Places every open drawer of the parent at once.
     static void placeDrawersOf(QWidget& parent);
     void standAt(const SidePlacement& place);
+    QRect wanted() const;
+    // Puts the drawer at `place`, the whole rectangle at once, within its smallest and largest sizes.
+    void takeGeometry(QRect place);
+    // Shown again as its parent comes back from being hidden or minimised.
+    void comeBackWithParent();
     void sizeChanged();
     Side ownSide() const { return edge_ == kLeftEdge ? Side::Left : Side::Right; }
     // The width down to which it may give up margin: its controls' and a little more.
     int narrowestWidth() const;
 
+    class ParentReports;
+
     QPointer<QWidget> parent_;
+    std::unique_ptr<ParentReports> parentReports_;
+    // Where the drawer was last put while on the screen.
+    QRect wanted_;
     int edge_ = kRightEdge;
     Side side_ = Side::Right;
     // Hidden because the parent was hidden or minimised, to come back with it.

@@ -5,8 +5,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#if __has_include(<xcb/xcb.h>)
+#include <QAbstractEventDispatcher>
+#include <xcb/xcb.h>
+#endif
 
 using platform::Drawer;
 
@@ -55,6 +61,15 @@ QRect besideLeftOf(const QRect& frame, const Drawer& drawer)
 QRect besideRightOf(const QRect& frame, const Drawer& drawer)
 {
     return QRect(frame.right() + 1, drawer.y(), drawer.width(), drawer.height());
+}
+
+// Opens the drawer, 170 x 300, at the parent's left edge.
+void openAtTheLeftEdge(Drawer& drawer, ParentWindow& parent)
+{
+    drawer.resize(170, 300);
+    drawer.setTop(112);
+    drawer.showWithin(parent.window, Drawer::kLeftEdge);
+    QApplication::processEvents();
 }
 } // namespace
 
@@ -292,6 +307,112 @@ TEST(Drawer, HidesShowsAndClosesWithItsParent)
     QApplication::processEvents();
     EXPECT_EQ(drawer.closes, 1);
 }
+
+// A window manager may iconify a window's transients along with it (openbox
+// and fluxbox do): the drawer then holds the minimised state as well as its
+// parent. However the parent comes back, the drawer comes back with it on
+// the screen, where it stood, and not minimised: a drawer mapped minimised
+// has openbox iconify its parent again, so that the window never comes back.
+TEST(Drawer, ComesBackWithItsParentWhenTheWindowManagerIconifiedItToo)
+{
+    enum class DrawerMinimised { No, BeforeTheParent, AfterItHid };
+    struct Case {
+        const char* what;
+        DrawerMinimised drawerMinimised;
+        bool backByTheWindowSystem;
+    };
+    const Case cases[] = {
+        {"the parent alone minimised, shown normal again", DrawerMinimised::No, false},
+        {"both minimised, the drawer first; shown normal again", DrawerMinimised::BeforeTheParent, false},
+        {"both minimised, the drawer first; the window manager restores the parent",
+         DrawerMinimised::BeforeTheParent, true},
+        {"the drawer's own minimising reported after it hid; shown normal again", DrawerMinimised::AfterItHid, false},
+        {"the drawer's own minimising reported after it hid; the window manager restores the parent",
+         DrawerMinimised::AfterItHid, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParentWindow parent;
+        RecordingDrawer drawer;
+        openAtTheLeftEdge(drawer, parent);
+        const QRect before = drawer.frameGeometry();
+        const auto windowManagerMinimisesTheDrawer = [&] {
+            drawer.windowHandle()->setWindowStates(Qt::WindowMinimized);
+            QApplication::processEvents();
+        };
+
+        if (c.drawerMinimised == DrawerMinimised::BeforeTheParent)
+            windowManagerMinimisesTheDrawer();
+        parent.window.showMinimized();
+        QApplication::processEvents();
+        EXPECT_FALSE(drawer.isVisible());
+        if (c.drawerMinimised == DrawerMinimised::AfterItHid)
+            windowManagerMinimisesTheDrawer();
+
+        if (c.backByTheWindowSystem)
+            parent.window.windowHandle()->setWindowStates(Qt::WindowNoState);
+        else
+            parent.window.showNormal();
+        QApplication::processEvents();
+        ASSERT_FALSE(parent.window.isMinimized());
+        EXPECT_TRUE(drawer.isVisible());
+        EXPECT_FALSE(drawer.windowState() & Qt::WindowMinimized);
+        EXPECT_FALSE(drawer.windowHandle()->windowStates() & Qt::WindowMinimized);
+        EXPECT_EQ(drawer.frameGeometry(), before);
+    }
+}
+
+#if __has_include(<xcb/xcb.h>)
+// A window manager may change the frame round the parent after the parent's
+// last move or resize (openbox takes a maximised window's side borders away,
+// and gives them back, after moving it) and tell of it only by a property of
+// the parent's window, or by a report of a place the parent already had:
+// neither reaches a widget. On either report the drawer takes its place
+// again, from the frame as it then stands; a report on another window leaves
+// it be.
+TEST(Drawer, TakesItsPlaceAgainAtAReportOnTheParentsWindowThatReachesNoWidget)
+{
+    ParentWindow parent;
+    RecordingDrawer drawer;
+    openAtTheLeftEdge(drawer, parent);
+    const QRect docked = drawer.frameGeometry();
+    ASSERT_EQ(docked, besideLeftOf(parent.window.frameGeometry(), drawer));
+    // Where a frame that has since changed put it.
+    const auto placedByAnOldFrame = [&] {
+        drawer.windowHandle()->setGeometry(drawer.geometry().translated(-1, 0));
+        QApplication::processEvents();
+    };
+    // Qt hands every event of the X connection to the native event filters first.
+    const auto windowSystemReports = [](auto event) {
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+        QApplication::processEvents();
+    };
+    const auto propertyChanged = [](WId window) {
+        xcb_property_notify_event_t event{};
+        event.response_type = XCB_PROPERTY_NOTIFY;
+        event.window = xcb_window_t(window);
+        return event;
+    };
+    QWidget other;
+    other.show();
+    QApplication::processEvents();
+
+    placedByAnOldFrame();
+    windowSystemReports(propertyChanged(other.winId()));
+    EXPECT_EQ(drawer.frameGeometry(), docked.translated(-1, 0));
+    windowSystemReports(propertyChanged(parent.window.winId()));
+    EXPECT_EQ(drawer.frameGeometry(), docked);
+
+    placedByAnOldFrame();
+    // As the window manager sends it: a copy of its own answer, marked as sent.
+    xcb_configure_notify_event_t configured{};
+    configured.response_type = XCB_CONFIGURE_NOTIFY | 0x80;
+    configured.window = xcb_window_t(parent.window.winId());
+    windowSystemReports(configured);
+    EXPECT_EQ(drawer.frameGeometry(), docked);
+}
+#endif
 
 // Shown on its own, a drawer is a small framed tool window.
 TEST(Drawer, ShownOnItsOwnKeepsAFrame)

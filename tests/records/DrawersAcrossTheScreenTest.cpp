@@ -10,10 +10,14 @@
 #include "support/DayTableFixture.h"
 #include "support/Printers.h"
 
+#include <QWindow>
+
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,15 @@ Window1& mainWindowOnTheWideScreen()
 {
     testsupport::writeDayTableFile({testsupport::fileLine("3/1/24", {"5.5"})});
     return testsupport::openMainWindow();
+}
+
+// The main window with its frame centred across the screen, both drawers open.
+Window1& centredWithBothOpen()
+{
+    Window1& window = mainWindowOnTheWideScreen();
+    moveFrameTo(window, (wideScreen.width() - window.frameGeometry().width()) / 2);
+    openBoth(window, Order::ResourcesFirst);
+    return window;
 }
 
 } // namespace
@@ -269,10 +282,8 @@ std::map<QString, ControlPlace> controlPlaces(const detailsWindow& drawer)
 TEST(DrawersAcrossTheScreen, TheyFollowTheWindowMaximisedRestoredAndResized)
 {
     ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
-    Window1& window = mainWindowOnTheWideScreen();
-    const int centred = (wideScreen.width() - window.frameGeometry().width()) / 2;
-    moveFrameTo(window, centred);
-    openBoth(window, Order::ResourcesFirst);
+    Window1& window = centredWithBothOpen();
+    const int centred = window.frameGeometry().left();
     QRect normalFrame;
     const auto maximise = [&] {
         normalFrame = window.frameGeometry();
@@ -313,6 +324,174 @@ TEST(DrawersAcrossTheScreen, TheyFollowTheWindowMaximisedRestoredAndResized)
         expectDockedTo(window, fileWindow::instance());
         expectDockedTo(window, detailsWindow::instance());
         EXPECT_EQ(detailsWindow::instance().EditField1().height(), window.windowHeight() - 436);
+    }
+}
+
+namespace {
+
+// The window manager's report of where the window stands and its size (the
+// part inside its frame), as the window system delivers it.
+void windowManagerReports(Window1& window, const QRect& geometry)
+{
+    window.windowHandle()->setGeometry(geometry);
+    QApplication::processEvents();
+}
+
+// The window manager's late answers to the drawers' moves from before the
+// window's change: on X11 each tells Qt where the drawer stood when the
+// window manager handled that move. They come on their own, or in one batch
+// with a report of the window (`geometry`), which Qt takes in whole before
+// the program hears of the window's report.
+void earlierAnswersArrive(const std::map<const platform::Drawer*, QRect>& earlier, Window1& window,
+                          const std::optional<QRect>& geometry = {})
+{
+    if (geometry)
+        window.windowHandle()->setGeometry(*geometry);
+    for (const auto& [drawer, place] : earlier)
+        drawer->windowHandle()->setGeometry(place);
+    QApplication::processEvents();
+}
+
+// The orders in which a window manager reports a change of the window from
+// `from` to `to`: the reports it sends one by one.
+struct ReportOrder {
+    const char* what;
+    std::function<std::vector<QRect>(const QRect& from, const QRect& to)> reports;
+};
+
+const ReportOrder reportOrders[] = {
+    {"move first, then the size (openbox's restore)",
+     [](const QRect& from, const QRect& to) {
+         return std::vector<QRect>{QRect(to.topLeft(), from.size()), to};
+     }},
+    {"the size first, then the move (openbox's maximise)",
+     [](const QRect& from, const QRect& to) {
+         return std::vector<QRect>{QRect(from.topLeft(), to.size()), to};
+     }},
+    {"both in one step", [](const QRect&, const QRect& to) { return std::vector<QRect>{to}; }},
+    {"a place a pixel off first, as the frame's borders change, then a late second report of the final place",
+     [](const QRect&, const QRect& to) {
+         return std::vector<QRect>{to.translated(-1, -1), to};
+     }},
+};
+
+// Both drawers' rectangles, as they stand.
+struct DrawerPlaces {
+    QRect resources;
+    QRect details;
+    bool operator==(const DrawerPlaces&) const = default;
+};
+
+void PrintTo(const DrawerPlaces& places, std::ostream* out)
+{
+    *out << "resources " << testing::PrintToString(places.resources) << ", details "
+         << testing::PrintToString(places.details);
+}
+
+DrawerPlaces drawerPlacesNow()
+{
+    return {fileWindow::instance().frameGeometry(), detailsWindow::instance().frameGeometry()};
+}
+
+// Each drawer against the window's frame as it finally stands, in values
+// worked out from the frame alone: 12 under the window's top, 25 short of
+// its height, and the drawer next to the window at each side touching the
+// frame, over it nowhere while the room beside it takes both.
+void expectStandingBy(Window1& window)
+{
+    const QRect frame = window.frameGeometry();
+    SCOPED_TRACE(testing::Message() << "frame " << testing::PrintToString(frame) << ": "
+                                    << testing::PrintToString(drawerPlacesNow()));
+    int nearestLeft = wideScreen.left() - 1;
+    int nearestRight = wideScreen.right() + 1;
+    for (const platform::Drawer* drawer :
+         {static_cast<platform::Drawer*>(&fileWindow::instance()), static_cast<platform::Drawer*>(&detailsWindow::instance())}) {
+        const QRect place = drawer->frameGeometry();
+        EXPECT_EQ(place.top(), window.windowTop() + 12);
+        EXPECT_EQ(place.height(), window.windowHeight() - 25);
+        EXPECT_FALSE(place.intersects(frame));
+        if (place.left() > frame.right())
+            nearestRight = std::min(nearestRight, place.left());
+        else
+            nearestLeft = std::max(nearestLeft, place.right());
+    }
+    ASSERT_TRUE(roomForBoth(frame.left() - wideScreen.left(), wideScreen.right() - frame.right()));
+    // A side with a drawer has it against the frame: no gap, no overlap.
+    if (nearestRight <= wideScreen.right()) {
+        EXPECT_EQ(nearestRight, frame.right() + 1);
+    }
+    if (nearestLeft >= wideScreen.left()) {
+        EXPECT_EQ(nearestLeft, frame.left() - 1);
+    }
+    EXPECT_EQ(detailsWindow::instance().EditField1().height(), window.windowHeight() - 436);
+}
+
+} // namespace
+
+// However the window manager orders its reports of a maximise or a restore,
+// and though its answers to the drawers' earlier moves come in late, each
+// drawer ends where a move of the window to its final place puts it,
+// measured from the window's final frame: never at the top or height of the
+// state the window left, never a pixel over its border or apart from it.
+TEST(DrawersAcrossTheScreen, TheyStandByTheWindowsFinalFrameHoweverTheWindowManagerReportsIt)
+{
+    ASSERT_EQ(testsupport::screenArea(), wideScreen) << "ctest gives this program its 1280 wide screen";
+    Window1& window = centredWithBothOpen();
+    const int centred = window.frameGeometry().left();
+    const QMargins margins(window.geometry().left() - window.frameGeometry().left(),
+                           window.geometry().top() - window.frameGeometry().top(),
+                           window.frameGeometry().right() - window.geometry().right(),
+                           window.frameGeometry().bottom() - window.geometry().bottom());
+    // Maximised, the window keeps its width and takes the screen's height,
+    // at the screen's left edge.
+    const QRect maximised = QRect(wideScreen.left(), wideScreen.top(), window.frameGeometry().width(), wideScreen.height())
+                                .marginsRemoved(margins);
+    // A move of the window from elsewhere straight to a place: where the drawers then stand.
+    const QRect elsewhere = window.geometry().translated(0, 40);
+    std::vector<std::pair<const ReportOrder*, bool>> orderAndAnswers;
+    for (const bool answersWithTheLastReport : {false, true})
+        for (const ReportOrder& order : reportOrders)
+            orderAndAnswers.emplace_back(&order, answersWithTheLastReport);
+    const auto placesAfterAMoveTo = [&](const QRect& place) {
+        windowManagerReports(window, elsewhere);
+        windowManagerReports(window, place);
+        return drawerPlacesNow();
+    };
+
+    // The frame at 90,150 leaves too little room at its left for the
+    // resources drawer, so both stand at its right; centred, one stands at
+    // each side, the details drawer narrowed.
+    for (const int frameLeft : {90, centred}) {
+        const QRect normal(QPoint(frameLeft + margins.left(), 150 + margins.top()), window.geometry().size());
+        const DrawerPlaces movedToNormal = placesAfterAMoveTo(normal);
+        const DrawerPlaces movedToMaximised = placesAfterAMoveTo(maximised);
+        for (const auto& [order, answersWithTheLastReport] : orderAndAnswers) {
+            SCOPED_TRACE(testing::Message() << "frame at " << frameLeft << ", 150; " << order->what << "; "
+                                            << (answersWithTheLastReport ? "the late answers with the last report"
+                                                                         : "the late answers on their own"));
+            windowManagerReports(window, normal);
+            for (const auto& [from, to, expected, what] :
+                 {std::tuple{normal, maximised, movedToMaximised, "maximised"},
+                  std::tuple{maximised, normal, movedToNormal, "restored"}}) {
+                SCOPED_TRACE(what);
+                const std::map<const platform::Drawer*, QRect> earlier{
+                    {&fileWindow::instance(), fileWindow::instance().geometry()},
+                    {&detailsWindow::instance(), detailsWindow::instance().geometry()}};
+                const std::vector<QRect> reports = order->reports(from, to);
+                for (size_t report = 0; report + 1 < reports.size(); ++report) {
+                    windowManagerReports(window, reports[report]);
+                    if (!answersWithTheLastReport)
+                        earlierAnswersArrive(earlier, window);
+                }
+                if (answersWithTheLastReport)
+                    earlierAnswersArrive(earlier, window, reports.back());
+                else
+                    windowManagerReports(window, reports.back());
+                ASSERT_EQ(window.geometry(), to);
+                expectStandingBy(window);
+                EXPECT_EQ(drawerPlacesNow(), expected);
+            }
+        }
     }
 }
 
