@@ -181,9 +181,15 @@ int Drawer::narrowestWidth() const
 
 void Drawer::placeDrawersOf(QWidget& parent)
 {
+    // A window manager iconifies a window's drawers along with it, and a
+    // drawer given a place while iconified is taken out of that state, and
+    // mapped: the window manager brings the whole window back with it. They
+    // take their places when the window comes back.
+    if (parent.isMinimized())
+        return;
     QList<Drawer*> drawers;
     for (Drawer* drawer : parent.findChildren<Drawer*>(Qt::FindDirectChildrenOnly))
-        if (drawer->parent_ == &parent && drawer->isVisible())
+        if (drawer->parent_ == &parent && drawer->isVisible() && !drawer->isMinimized())
             drawers << drawer;
     if (drawers.isEmpty())
         return;

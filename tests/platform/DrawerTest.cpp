@@ -362,6 +362,52 @@ TEST(Drawer, ComesBackWithItsParentWhenTheWindowManagerIconifiedItToo)
     }
 }
 
+// While the window manager has the window iconified, its drawers take no
+// place: a drawer given one while iconified would be taken out of that state
+// and mapped, and the window manager would bring the whole window back, so
+// that it could not be iconified while both drawers were open. Both drawers
+// stand at the parent's right here, one hiding moves the other, and neither
+// moves until the window comes back.
+TEST(Drawer, DrawersTakeNoPlaceWhileTheirWindowIsIconified)
+{
+    ParentWindow parent;
+    parent.moveFrameTo(screenArea().left(), 100);
+    RecordingDrawer across;
+    openAtTheLeftEdge(across, parent);
+    RecordingDrawer right;
+    right.resize(200, 300);
+    right.setTop(112);
+    right.showWithin(parent.window, Drawer::kRightEdge);
+    QApplication::processEvents();
+    ASSERT_EQ(across.side(), platform::Side::Right);
+    const QRect acrossBefore = across.frameGeometry();
+    const QRect rightBefore = right.frameGeometry();
+
+    struct MoveCount : QObject {
+        int moves = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            moves += event->type() == QEvent::Move || event->type() == QEvent::Resize;
+            return false;
+        }
+    } moved;
+    across.installEventFilter(&moved);
+    right.installEventFilter(&moved);
+    // openbox iconifies the window first, then its transients.
+    parent.window.windowHandle()->setWindowStates(Qt::WindowMinimized);
+    for (Drawer* drawer : {static_cast<Drawer*>(&across), static_cast<Drawer*>(&right)})
+        drawer->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_EQ(moved.moves, 0);
+    EXPECT_FALSE(across.isVisible());
+    EXPECT_FALSE(right.isVisible());
+
+    parent.window.windowHandle()->setWindowStates(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(across.frameGeometry(), acrossBefore);
+    EXPECT_EQ(right.frameGeometry(), rightBefore);
+}
+
 #if __has_include(<xcb/xcb.h>)
 // A window manager may change the frame round the parent after the parent's
 // last move or resize (openbox takes a maximised window's side borders away,
